@@ -1,0 +1,27 @@
+#include "platform/bitmapcanvas.h"
+
+#include "platform/linepixels.h"
+
+BitmapCanvas::BitmapCanvas(int width, int height, TextRenderer& text)
+    : bitmap_(width, height, clWhite), text_(&text) {}
+
+void BitmapCanvas::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) {
+    // The whole rectangle in the pen colour, then its inside in the brush
+    // colour, leaves the 1-pixel ring in the pen colour.
+    bitmap_.fill({x1, y1, x2, y2}, pen);
+    bitmap_.fill({x1 + 1, y1 + 1, x2 - 1, y2 - 1}, brush);
+}
+
+int BitmapCanvas::paintText(int x, int y, std::u32string_view text, const CanvasFont& font,
+                            Colour box) {
+    return text_->drawText(bitmap_, x, y, text, font, box);
+}
+
+void BitmapCanvas::paintLine(ImagePoint from, ImagePoint to, Colour pen) {
+    forEachLinePixel(from, to, bitmap_.width(), bitmap_.height(),
+                     [&](int x, int y) { bitmap_.setPixel(x, y, pen); });
+}
+
+void BitmapCanvas::paintPixel(int x, int y, Colour c) {
+    bitmap_.setPixel(x, y, c);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/bitmapcanvas.h"
+#include "platform/textrenderer.h"
+
+// The image control as the drawing code sees it: a size that can be set,
+// and a canvas whose bitmap is created at the first request with the size
+// of that moment, white, and is never resized or replaced.
+class ImageSurface {
+public:
+    ImageSurface(int width, int height, TextRenderer& text);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setWidth(int width) { width_ = width; }
+    void setHeight(int height) { height_ = height; }
+
+    Canvas& canvas();
+
+    // The bitmap behind the canvas; null until the canvas is first requested.
+    const Bitmap* bitmap() const;
+
+private:
+    int width_;
+    int height_;
+    TextRenderer* text_;
+    std::unique_ptr<BitmapCanvas> canvas_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// Conversions between numbers and text with the program's own rules.
+//
+// Texts are sequences of Unicode code points (std::u32string), so that
+// every length and position counts characters as a user sees them. Only
+// ASCII characters and the regional decimal separator are ever accepted;
+// any other character makes a text refused.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised by textToInteger and textToReal for a text that their rule refuses.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plain decimal form: a minus sign for negative values, no leading zeros,
+// blanks or group separators.
+std::u32string integerToText(std::int64_t value);
+
+// General form with 15 significant digits: the exact value rounded half up,
+// trailing zeros removed, scientific form ("1E-5", "1,5E20") when the decimal
+// exponent lies outside -3..15. Zero of either sign gives "0".
+std::u32string realToText(long double value, char32_t decimalSeparator);
+
+// Blanks (character 32 only), an optional sign, then decimal digits or "$"
+// followed by hexadecimal digits, and nothing after. Decimal values must lie
+// in the 32-bit signed range; hexadecimal values may have at most 32
+// significant bits, read as a two's-complement pattern ("-" negates it).
+std::int32_t textToInteger(std::u32string_view text);
+
+// Looks at the first 63 characters only: blanks, optional sign, digits, an
+// optional decimal separator with digits, an optional exponent ("E" or "e",
+// optional sign, digits read while the exponent is below 500), blanks. At
+// least one digit or separator must come before the exponent. A value that
+// overflows the extended range is refused; an underflow gives zero or nearly.
+long double textToReal(std::u32string_view text, char32_t decimalSeparator);
