@@ -1,0 +1,106 @@
+#include "mainwin/drawingform.h"
+
+#include <cmath>
+#include <string>
+
+#include "grid/drawgrid.h"
+#include "grid/gridpainters.h"
+#include "mainwin/parsepoint.h"
+#include "platform/textconv.h"
+#include "raster/octant.h"
+#include "raster/thinline.h"
+
+namespace {
+
+constexpr std::size_t kMaxTextRead = 255;
+constexpr float kFallbackThickness = 3.0f;
+constexpr float kFallbackVariation = 0.0f;
+constexpr char32_t kOctantMessage[] = U"Invalid Coordinates - Line not in first Octant";
+
+std::u32string pointText(GridPoint p) {
+    return integerToText(p.x) + U"  " + integerToText(p.y);
+}
+
+// A real text as a single. A value beyond the range of a single is a failure
+// of the reading, like a text that does not convert.
+float textToSingle(std::u32string_view text, char32_t separator) {
+    const float value = static_cast<float>(textToReal(text, separator));
+    if (std::isinf(value)) throw ConversionError("beyond the range of a single");
+    return value;
+}
+
+}  // namespace
+
+DrawingForm::DrawingForm(FormControls& controls, char32_t decimalSeparator)
+    : controls_(controls), separator_(decimalSeparator) {}
+
+void DrawingForm::FormCreate() {
+    state_.pixsize = 25;
+    state_.xmax = 24;
+    state_.ymax = 14;
+    state_.startpt = {4, 2};
+    state_.endpt = {20, 8};
+    state_.thickness = 5.5f;
+    state_.thickvar = 0.0f;
+}
+
+void DrawingForm::FormShow() {
+    controls_.setEditText(EditBox::startedbx, pointText(state_.startpt));
+    controls_.setEditText(EditBox::endedbx, pointText(state_.endpt));
+    controls_.setEditText(EditBox::thickedbx, realToText(state_.thickness, separator_));
+    controls_.setEditText(EditBox::tvaredbx, realToText(state_.thickvar, separator_));
+    // The image must have its final size before the first drawing creates
+    // its bitmap.
+    controls_.setImageHeight(state_.pixsize * state_.ymax + 11);
+    controls_.setImageWidth(state_.pixsize * state_.xmax + 11);
+    controls_.setPatternIndex(0);
+    DrawGrid(view());
+}
+
+bool DrawingForm::ReadInputs() {
+    DrawGrid(view());
+
+    const auto read = [this](EditBox box) { return controls_.editText(box, kMaxTextRead); };
+    state_.startpt = ParsePoint(read(EditBox::startedbx));
+    state_.endpt = ParsePoint(read(EditBox::endedbx));
+    if (!inFirstOctant(state_.startpt, state_.endpt)) {
+        controls_.showMessage(kOctantMessage);
+        return false;
+    }
+
+    try {
+        state_.thickness = textToSingle(read(EditBox::thickedbx), separator_);
+    } catch (...) {
+        state_.thickness = kFallbackThickness;
+    }
+    try {
+        state_.thickvar = textToSingle(read(EditBox::tvaredbx), separator_);
+    } catch (...) {
+        state_.thickvar = kFallbackVariation;
+    }
+    return true;
+}
+
+ThickLine DrawingForm::thickLine() const {
+    return {state_.startpt,          state_.endpt,
+            state_.thickness,        state_.thickvar,
+            controls_.patternIndex(), controls_.startPointsOnly()};
+}
+
+void DrawingForm::ThinBtnClick() {
+    if (!ReadInputs()) return;
+    GridPainters painters(view());
+    drawThinLine(state_.startpt, state_.endpt, painters);
+}
+
+void DrawingForm::ThickPerpBtnClick() {
+    if (!ReadInputs()) return;
+    GridPainters painters(view());
+    drawThickPerpendicular(thickLine(), painters);
+}
+
+void DrawingForm::ThickParBtnClick() {
+    if (!ReadInputs()) return;
+    GridPainters painters(view());
+    drawThickParallel(thickLine(), painters);
+}

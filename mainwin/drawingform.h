@@ -1,0 +1,40 @@
+#pragma once
+
+#include "grid/drawstate.h"
+#include "grid/gridview.h"
+#include "mainwin/formcontrols.h"
+#include "raster/thickline.h"
+
+// The main window's behaviour, free of any toolkit: its drawing state, what
+// happens at creation and first show, the reading of the inputs and the
+// three drawing buttons. The window and the headless renderer both run it.
+class DrawingForm {
+public:
+    DrawingForm(FormControls& controls, char32_t decimalSeparator);
+
+    // Stores the defaults of the drawing state.
+    void FormCreate();
+
+    // Fills the edit boxes, sizes the image, selects the first pattern and
+    // draws the empty grid.
+    void FormShow();
+
+    // Wipes the picture, reads the edit boxes into the drawing state and
+    // checks the octant. False, after the message box, when the line is
+    // refused.
+    bool ReadInputs();
+
+    void ThinBtnClick();
+    void ThickPerpBtnClick();
+    void ThickParBtnClick();
+
+    const DrawState& drawState() const { return state_; }
+
+private:
+    GridView view() { return {state_, controls_.imageSurface()}; }
+    ThickLine thickLine() const;
+
+    FormControls& controls_;
+    char32_t separator_;
+    DrawState state_;
+};

@@ -1,0 +1,28 @@
+#include "mainwin/parsepoint.h"
+
+#include <cstdint>
+
+#include "platform/textconv.h"
+
+namespace {
+
+constexpr std::size_t kMaxYPart = 99;
+
+std::int16_t coordinateOrZero(std::u32string_view part) {
+    try {
+        return static_cast<std::int16_t>(textToInteger(part));  // the low 16 bits
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+GridPoint ParsePoint(std::u32string_view text) {
+    // Only the blank separates; with no blank the whole text is the y part.
+    const std::size_t blank = text.find(U' ');
+    const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
+    const std::u32string_view rest =
+        blank == std::u32string_view::npos ? text : text.substr(blank + 1);
+    return {coordinateOrZero(xPart), coordinateOrZero(rest.substr(0, kMaxYPart))};
+}
