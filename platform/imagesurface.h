@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "platform/bitmapcanvas.h"
+#include "platform/bitmapdevice.h"
+#include "platform/canvas.h"
+#include "platform/mirrordevice.h"
 #include "platform/textrenderer.h"
 
 // The image control as the drawing code sees it: a size that can be set,
@@ -17,14 +20,27 @@ public:
     void setWidth(int width) { width_ = width; }
     void setHeight(int height) { height_ = height; }
 
+    // Also paints everything on `device` from the first canvas request on.
+    void mirrorTo(CanvasDevice& device) { mirror_ = &device; }
+
     Canvas& canvas();
 
     // The bitmap behind the canvas; null until the canvas is first requested.
     const Bitmap* bitmap() const;
 
 private:
+    // Created together at the first canvas request.
+    struct Drawing {
+        Drawing(int width, int height, TextRenderer& text, CanvasDevice* mirror);
+
+        BitmapDevice bitmap;
+        std::optional<MirrorDevice> mirror;
+        Canvas canvas;
+    };
+
     int width_;
     int height_;
     TextRenderer* text_;
-    std::unique_ptr<BitmapCanvas> canvas_;
+    CanvasDevice* mirror_ = nullptr;
+    std::unique_ptr<Drawing> drawing_;
 };

@@ -1,23 +1,22 @@
 #pragma once
 
 #include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/canvasdevice.h"
 #include "platform/textrenderer.h"
 
-// A canvas on a bitmap, created white. Rectangles, lines and pixels are
+// Paints on a bitmap, created white. Rectangles, lines and pixels are
 // painted here exactly; text goes through the font engine.
-class BitmapCanvas final : public Canvas {
+class BitmapDevice final : public CanvasDevice {
 public:
-    BitmapCanvas(int width, int height, TextRenderer& text);
+    BitmapDevice(int width, int height, TextRenderer& text);
 
     const Bitmap& bitmap() const { return bitmap_; }
 
-protected:
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override;
-    int paintText(int x, int y, std::u32string_view text, const CanvasFont& font,
+    int paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
                   Colour box) override;
     void paintLine(ImagePoint from, ImagePoint to, Colour pen) override;
-    void paintPixel(int x, int y, Colour c) override;
+    void paintPixel(ImagePoint at, Colour c) override;
 
 private:
     Bitmap bitmap_;
