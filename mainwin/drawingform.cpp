@@ -8,6 +8,7 @@
 #include "mainwin/parsepoint.h"
 #include "platform/textconv.h"
 #include "raster/octant.h"
+#include "raster/teepainter.h"
 #include "raster/thinline.h"
 
 namespace {
@@ -87,20 +88,26 @@ ThickLine DrawingForm::thickLine() const {
             controls_.patternIndex(), controls_.startPointsOnly()};
 }
 
-void DrawingForm::ThinBtnClick() {
+template <typename Walk>
+void DrawingForm::click(Walk walk) {
     if (!ReadInputs()) return;
-    GridPainters painters(view());
-    drawThinLine(state_.startpt, state_.endpt, painters);
+    GridPainters grid(view());
+    if (!observer_) {
+        walk(grid);
+        return;
+    }
+    TeePainter both(grid, *observer_);
+    walk(both);
+}
+
+void DrawingForm::ThinBtnClick() {
+    click([this](CellPainter& painter) { drawThinLine(state_.startpt, state_.endpt, painter); });
 }
 
 void DrawingForm::ThickPerpBtnClick() {
-    if (!ReadInputs()) return;
-    GridPainters painters(view());
-    drawThickPerpendicular(thickLine(), painters);
+    click([this](CellPainter& painter) { drawThickPerpendicular(thickLine(), painter); });
 }
 
 void DrawingForm::ThickParBtnClick() {
-    if (!ReadInputs()) return;
-    GridPainters painters(view());
-    drawThickParallel(thickLine(), painters);
+    click([this](CellPainter& painter) { drawThickParallel(thickLine(), painter); });
 }

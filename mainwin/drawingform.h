@@ -30,11 +30,20 @@ public:
 
     const DrawState& drawState() const { return state_; }
 
+    // Also hands every painted cell, line and link to observer.
+    void setCellObserver(CellPainter* observer) { observer_ = observer; }
+
 private:
     GridView view() { return {state_, controls_.imageSurface()}; }
     ThickLine thickLine() const;
 
+    // Reads the inputs and, when the line is accepted, walks it with the
+    // grid painters (and the observer).
+    template <typename Walk>
+    void click(Walk walk);
+
     FormControls& controls_;
     char32_t separator_;
     DrawState state_;
+    CellPainter* observer_ = nullptr;
 };

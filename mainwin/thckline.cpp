@@ -16,7 +16,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/messagedialog.h"
 #include "platform/pixelfont.h"
-#include "platform/qttextrenderer.h"
+#include "platform/qtext.h"
 
 namespace {
 
@@ -182,12 +182,7 @@ QLineEdit* TForm1::edit(EditBox box) const {
 }
 
 std::u32string TForm1::editText(EditBox box, std::size_t maxLength) const {
-    // A character takes at most two UTF-16 units, so the prefix suffices and
-    // a long text costs no more than its first characters.
-    const QString prefix = edit(box)->text().left(static_cast<qsizetype>(2 * maxLength));
-    std::u32string text = prefix.toStdU32String();
-    if (text.size() > maxLength) text.resize(maxLength);
-    return text;
+    return firstCharacters(edit(box)->text(), maxLength);
 }
 
 void TForm1::setEditText(EditBox box, std::u32string_view text) {

@@ -13,6 +13,9 @@ class Canvas {
 public:
     explicit Canvas(CanvasDevice& device) : device_(&device) {}
 
+    // Later operations paint on device; the state stays.
+    void setDevice(CanvasDevice& device) { device_ = &device; }
+
     Colour penColor() const { return pen_; }
     void setPenColor(Colour c) { pen_ = c; }
     Colour brushColor() const { return clWhite; }  // solid white, never changed

@@ -1,25 +1,18 @@
 #include "platform/imagesurface.h"
 
-namespace {
-
-CanvasDevice& deviceOf(BitmapDevice& bitmap, std::optional<MirrorDevice>& mirror,
-                       CanvasDevice* mirrored) {
-    if (!mirrored) return bitmap;
-    mirror.emplace(bitmap, *mirrored);
-    return *mirror;
-}
-
-}  // namespace
-
-ImageSurface::Drawing::Drawing(int width, int height, TextRenderer& text, CanvasDevice* mirrored)
-    : bitmap(width, height, text), canvas(deviceOf(bitmap, mirror, mirrored)) {}
-
 ImageSurface::ImageSurface(int width, int height, TextRenderer& text)
     : width_(width), height_(height), text_(&text) {}
 
 Canvas& ImageSurface::canvas() {
-    if (!drawing_) drawing_ = std::make_unique<Drawing>(width_, height_, *text_, mirror_);
+    if (!drawing_) drawing_ = std::make_unique<Drawing>(width_, height_, *text_);
     return drawing_->canvas;
+}
+
+void ImageSurface::mirrorTo(CanvasDevice& device) {
+    canvas();  // the bitmap must exist to be mirrored
+    Drawing& drawing = *drawing_;
+    drawing.mirror.emplace(drawing.bitmap, device);
+    drawing.canvas.setDevice(*drawing.mirror);
 }
 
 const Bitmap* ImageSurface::bitmap() const {

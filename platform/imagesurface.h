@@ -20,8 +20,8 @@ public:
     void setWidth(int width) { width_ = width; }
     void setHeight(int height) { height_ = height; }
 
-    // Also paints everything on `device` from the first canvas request on.
-    void mirrorTo(CanvasDevice& device) { mirror_ = &device; }
+    // From now on also paints every operation on device.
+    void mirrorTo(CanvasDevice& device);
 
     Canvas& canvas();
 
@@ -31,16 +31,16 @@ public:
 private:
     // Created together at the first canvas request.
     struct Drawing {
-        Drawing(int width, int height, TextRenderer& text, CanvasDevice* mirror);
+        Drawing(int width, int height, TextRenderer& text)
+            : bitmap(width, height, text), canvas(bitmap) {}
 
         BitmapDevice bitmap;
-        std::optional<MirrorDevice> mirror;
         Canvas canvas;
+        std::optional<MirrorDevice> mirror;
     };
 
     int width_;
     int height_;
     TextRenderer* text_;
-    CanvasDevice* mirror_ = nullptr;
     std::unique_ptr<Drawing> drawing_;
 };

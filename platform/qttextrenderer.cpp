@@ -6,19 +6,22 @@
 #include <QPainter>
 #include <QString>
 
-QString toQString(std::u32string_view text) {
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
+#include "platform/qtext.h"
 
 QColor toQColor(Colour c) {
     return QColor(c.red(), c.green(), c.blue());
 }
 
+QFont toQFont(const CanvasFont& font) {
+    QFont qfont = font.name.empty() ? QFont() : QFont(QString::fromStdString(font.name));
+    // A fixed em in bitmap pixels, whatever the screen's resolution.
+    qfont.setPixelSize(emPixels(font.size));
+    return qfont;
+}
+
 const QFont& QtTextRenderer::qFont(const CanvasFont& font) {
     if (!hasCached_ || cachedFor_ != font) {
-        cached_ = font.name.empty() ? QFont() : QFont(QString::fromStdString(font.name));
-        // A fixed em in bitmap pixels, whatever the screen's resolution.
-        cached_.setPixelSize(emPixels(font.size));
+        cached_ = toQFont(font);
         cachedFor_ = font;
         hasCached_ = true;
     }

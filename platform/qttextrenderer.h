@@ -20,5 +20,7 @@ private:
     bool hasCached_ = false;
 };
 
-QString toQString(std::u32string_view text);
 QColor toQColor(Colour c);
+
+// The Qt font of a canvas font: its face, and an em in pixels for its size.
+QFont toQFont(const CanvasFont& font);

@@ -3,7 +3,7 @@
 
 THICKLINE_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation2
 )

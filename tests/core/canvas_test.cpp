@@ -170,10 +170,12 @@ TEST_F(CanvasTest, TextOutDrawsOnTheBrushAndMovesToTheEndOfTheText) {
 TEST(ImageSurfaceTest, MirrorsEveryOperationOnASecondDevice) {
     BoxTextRenderer text;
     ImageSurface surface(20, 10, text);
-    BitmapDevice copy(20, 10, text);
-    surface.mirrorTo(copy);
     Canvas& canvas = surface.canvas();
     canvas.setPenColor(kBlue);
+    canvas.setPixel(0, 0, clRed);  // before the mirror: not on the copy
+    BitmapDevice copy(20, 10, text);
+    surface.mirrorTo(copy);
+    copy.paintPixel({0, 0}, clRed);
     canvas.rectangle(1, 1, 8, 6);
     canvas.textOut(10, 2, U"42");
     canvas.moveTo(0, 9);

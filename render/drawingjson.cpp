@@ -1,0 +1,30 @@
+#include "render/drawingjson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace {
+
+QString hexColour(Colour c) {
+    return QStringLiteral("#%1%2%3")
+        .arg(c.red(), 2, 16, QLatin1Char('0'))
+        .arg(c.green(), 2, 16, QLatin1Char('0'))
+        .arg(c.blue(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+}  // namespace
+
+QByteArray drawingJson(bool accepted, const DrawingRecord& record) {
+    QJsonArray cells;
+    for (const DrawingRecord::Cell& cell : record.cells())
+        cells.append(QJsonArray{cell.number, cell.point.x, cell.point.y, hexColour(cell.colour),
+                                cell.run});
+    QJsonArray links;
+    for (const DrawingRecord::Link& link : record.links())
+        links.append(QJsonArray{link.from.x, link.from.y, link.to.x, link.to.y});
+    const QJsonObject drawing{{"accepted", accepted}, {"cells", cells}, {"links", links}};
+    return QJsonDocument(drawing).toJson(QJsonDocument::Compact) + '\n';
+}

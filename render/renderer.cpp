@@ -1,0 +1,103 @@
+#include "render/renderer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+
+#include "mainwin/drawingform.h"
+#include "platform/savefile.h"
+#include "render/drawingjson.h"
+#include "render/drawingrecord.h"
+#include "render/rendercontrols.h"
+#include "render/svgdevice.h"
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUnwritable = 3;
+
+QImage pictureOf(const Bitmap& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                  bitmap.bytesPerLine(), QImage::Format_RGBX8888)
+        .copy();
+}
+
+void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
+    if (text) controls.typeText(box, *text);
+}
+
+}  // namespace
+
+Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+    RenderControls controls;
+    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
+    form.FormCreate();
+    form.FormShow();
+
+    // What a user does before the one click.
+    typeIfGiven(controls, EditBox::startedbx, options.start);
+    typeIfGiven(controls, EditBox::endedbx, options.end);
+    typeIfGiven(controls, EditBox::thickedbx, options.thickness);
+    typeIfGiven(controls, EditBox::tvaredbx, options.variation);
+    controls.setPatternIndex(options.pattern);
+    controls.setStartPointsOnly(options.startPointsOnly);
+
+    // The SVG sees every operation from the wipe of the click on, which
+    // paints the whole picture.
+    ImageSurface& image = controls.imageSurface();
+    std::optional<SvgDevice> svg;
+    if (options.svg) svg.emplace(image.width(), image.height());
+    if (svg) image.mirrorTo(*svg);
+
+    DrawingRecord record;
+    form.setCellObserver(&record);
+    switch (options.method) {
+        case RenderOptions::Method::thin: form.ThinBtnClick(); break;
+        case RenderOptions::Method::perp: form.ThickPerpBtnClick(); break;
+        case RenderOptions::Method::par: form.ThickParBtnClick(); break;
+    }
+
+    Rendering rendering;
+    rendering.accepted = !controls.refused();
+    rendering.picture = pictureOf(*image.bitmap());
+    if (svg) rendering.svg = svg->finish();
+    rendering.json = drawingJson(rendering.accepted, record);
+    return rendering;
+}
+
+int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
+    const Rendering rendering = renderDrawing(options, localeSeparator);
+    QTextStream err(stderr);
+    if (!rendering.accepted) err << "Invalid Coordinates - Line not in first Octant\n";
+
+    bool written = true;
+    const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
+        if (!path) return;
+        if (*path == "-") {
+            QFile out;
+            if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size()) return;
+            err << "Cannot write to standard output: " << out.errorString() << "\n";
+            written = false;
+            return;
+        }
+        if (const auto reason = saveAtomically(*path, data)) {
+            err << "Cannot write " << *path << ": " << *reason << "\n";
+            written = false;
+        }
+    };
+    if (options.png) {
+        const QImage& picture = rendering.picture;
+        write(options.png, encodePng(options.scale == 1
+                                         ? picture
+                                         : picture.scaled(picture.size() * options.scale,
+                                                          Qt::IgnoreAspectRatio,
+                                                          Qt::FastTransformation)));
+    }
+    write(options.svg, rendering.svg);
+    write(options.json, rendering.json);
+
+    if (!written) return kUnwritable;
+    return rendering.accepted ? 0 : kRefused;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include "render/renderoptions.h"
+
+// One click of the window's drawing buttons on a freshly started program,
+// without a window: the picture as the window's image shows it, the drawing
+// as SVG (when asked for) and as JSON.
+struct Rendering {
+    bool accepted = false;
+    QImage picture;
+    QByteArray svg;
+    QByteArray json;
+};
+
+Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator);
+
+// Renders and writes the files asked for; returns the exit status.
+int runRenderer(const RenderOptions& options, char32_t localeSeparator);

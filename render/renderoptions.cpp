@@ -1,0 +1,106 @@
+#include "render/renderoptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr int kMaxScale = 16;
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption method{"method", "Drawing method: thin, perp or par (default thin).",
+                              "thin|perp|par", "thin"};
+    QCommandLineOption start{"start", "Start point text, as typed into the window (default \"4  2\").",
+                             "TEXT"};
+    QCommandLineOption end{"end", "End point text (default \"20  8\").", "TEXT"};
+    QCommandLineOption thickness{"thickness", "Thickness text (default \"5.5\").", "TEXT"};
+    QCommandLineOption variation{"variation", "Thickness variation text (default \"0\").", "TEXT"};
+    QCommandLineOption pattern{"pattern",
+                               "Pattern index: 0 Solid line ... 5 Diagonal2; -1 or above 5 for "
+                               "none (default 0).",
+                               "N", "0"};
+    QCommandLineOption startPointsOnly{"start-points-only", "Show the start points only."};
+    QCommandLineOption separator{"decimal-separator",
+                                 "Decimal separator (default: the user's locale).", "C"};
+    QCommandLineOption png{"png", "Write the picture as PNG.", "FILE"};
+    QCommandLineOption svg{"svg", "Write the drawing as SVG.", "FILE"};
+    QCommandLineOption scale{"scale", "Enlarge the PNG N times, 1 to 16 (default 1).", "N", "1"};
+    QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
+    QCommandLineOption help{{"h", "help"}, "Show this help."};
+    QCommandLineOption version{"version", "Show the version."};
+
+    Parser() {
+        parser.setApplicationDescription(
+            "Draws one line as one click of the thickline window would, without a window.\n"
+            "Exit status: 0 drawn, 1 line refused (not in the first octant), 2 bad command "
+            "line, 3 a file could not be written.");
+        parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
+                           separator, png, svg, scale, json, help, version});
+    }
+};
+
+std::optional<int> integer(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<QString> valueOf(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    return parser.isSet(option) ? std::optional<QString>(parser.value(option)) : std::nullopt;
+}
+
+}  // namespace
+
+QString usageText() {
+    Parser p;
+    return p.parser.helpText();
+}
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments) {
+    Parser p;
+    QCommandLineParser& parser = p.parser;
+    if (!parser.parse(arguments)) return UsageError{parser.errorText()};
+    if (parser.isSet(p.help)) return ShowHelp{};
+    if (parser.isSet(p.version)) return ShowVersion{};
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError{"Unexpected argument: " + parser.positionalArguments().first()};
+
+    RenderOptions options;
+    const QString method = parser.value(p.method);
+    if (method == "thin") {
+        options.method = RenderOptions::Method::thin;
+    } else if (method == "perp") {
+        options.method = RenderOptions::Method::perp;
+    } else if (method == "par") {
+        options.method = RenderOptions::Method::par;
+    } else {
+        return UsageError{"Unknown method: " + method + " (thin, perp or par)"};
+    }
+
+    const auto pattern = integer(parser.value(p.pattern));
+    if (!pattern) return UsageError{"The pattern must be an integer: " + parser.value(p.pattern)};
+    options.pattern = *pattern;
+
+    const auto scale = integer(parser.value(p.scale));
+    if (!scale || *scale < 1 || *scale > kMaxScale)
+        return UsageError{"The scale must be an integer from 1 to 16: " + parser.value(p.scale)};
+    options.scale = *scale;
+
+    if (parser.isSet(p.separator)) {
+        const std::u32string separator = parser.value(p.separator).toStdU32String();
+        if (separator.size() != 1)
+            return UsageError{"The decimal separator must be one character: " +
+                              parser.value(p.separator)};
+        options.decimalSeparator = separator.front();
+    }
+
+    options.start = valueOf(parser, p.start);
+    options.end = valueOf(parser, p.end);
+    options.thickness = valueOf(parser, p.thickness);
+    options.variation = valueOf(parser, p.variation);
+    options.startPointsOnly = parser.isSet(p.startPointsOnly);
+    options.png = valueOf(parser, p.png);
+    options.svg = valueOf(parser, p.svg);
+    options.json = valueOf(parser, p.json);
+    return options;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+
+// What one run of the renderer draws and writes.
+struct RenderOptions {
+    enum class Method { thin, perp, par };
+
+    Method method = Method::thin;
+    // Texts typed into the edit boxes; unset keeps the text of the first show.
+    std::optional<QString> start;
+    std::optional<QString> end;
+    std::optional<QString> thickness;
+    std::optional<QString> variation;
+    int pattern = 0;
+    bool startPointsOnly = false;
+    std::optional<char32_t> decimalSeparator;  // unset: the user's locale
+    std::optional<QString> png;
+    std::optional<QString> svg;
+    std::optional<QString> json;  // "-" is standard output
+    int scale = 1;
+};
+
+// What the command line asks for: a drawing, the usage, the version, or
+// an error with its message.
+struct ShowHelp {};
+struct ShowVersion {};
+struct UsageError {
+    QString message;
+};
+using ParsedCommandLine = std::variant<RenderOptions, ShowHelp, ShowVersion, UsageError>;
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments);
+
+QString usageText();

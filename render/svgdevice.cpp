@@ -1,0 +1,58 @@
+#include "render/svgdevice.h"
+
+#include <QFontMetrics>
+#include <QPen>
+
+#include "platform/qtext.h"
+#include "platform/qttextrenderer.h"
+
+SvgDevice::SvgDevice(int width, int height) : picture_(0, 0, width, height), buffer_(&data_) {
+    generator_.setOutputDevice(&buffer_);
+    generator_.setSize(picture_.size());
+    generator_.setViewBox(picture_);
+    generator_.setTitle(QStringLiteral("thickline drawing"));
+    painter_.begin(&generator_);
+    painter_.setClipRect(picture_);
+    painter_.fillRect(picture_, Qt::white);
+}
+
+void SvgDevice::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) {
+    const QRect outer(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    if (outer.isEmpty() || !visible(outer)) return;
+    painter_.fillRect(outer, toQColor(pen));
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (!inner.isEmpty()) painter_.fillRect(inner, toQColor(brush));
+}
+
+int SvgDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                         Colour box) {
+    const QString qtext = toQString(text);
+    const QFont qfont = toQFont(font);
+    const QFontMetrics metrics(qfont);
+    const int width = metrics.horizontalAdvance(qtext);
+    const QRect area(at.x, at.y, width, metrics.height());
+    if (!visible(area)) return width;
+    painter_.fillRect(area, toQColor(box));
+    painter_.setFont(qfont);
+    painter_.setPen(toQColor(font.colour));
+    painter_.drawText(at.x, at.y + metrics.ascent(), qtext);
+    return width;
+}
+
+void SvgDevice::paintLine(ImagePoint from, ImagePoint to, Colour pen) {
+    if (from == to || !visible(QRect(QPoint(from.x, from.y), QPoint(to.x, to.y)).normalized()))
+        return;
+    // From the centre of the first pixel to the centre of the end point,
+    // which the next cell covers.
+    painter_.setPen(QPen(toQColor(pen), 1.0, Qt::SolidLine, Qt::SquareCap));
+    painter_.drawLine(QPointF(from.x + 0.5, from.y + 0.5), QPointF(to.x + 0.5, to.y + 0.5));
+}
+
+void SvgDevice::paintPixel(ImagePoint at, Colour c) {
+    if (picture_.contains(at.x, at.y)) painter_.fillRect(at.x, at.y, 1, 1, toQColor(c));
+}
+
+QByteArray SvgDevice::finish() {
+    if (painter_.isActive()) painter_.end();
+    return data_;
+}

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "mainwin/thckline.h"
+#include "platform/dropdowncombo.h"
+#include "platform/imagecontrol.h"
+#include "render/renderer.h"
+
+namespace {
+
+using Method = RenderOptions::Method;
+
+QJsonObject jsonOf(const Rendering& r) {
+    return QJsonDocument::fromJson(r.json).object();
+}
+
+struct WindowCase {
+    Method method;
+    const char* thickness;
+    int pattern;
+    bool startPointsOnly;
+};
+
+class RendererMatchesWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(RendererMatchesWindowTest, SamePictureBytesAsOneClickInTheWindow) {
+    const WindowCase& c = GetParam();
+    TForm1 form(U'.');
+    form.show();
+    form.thickedbx->setText(c.thickness);
+    form.patterncombo->setItemIndex(c.pattern);
+    form.startcb->setChecked(c.startPointsOnly);
+    QPushButton* button = c.method == Method::thin   ? form.ThinBtn
+                          : c.method == Method::perp ? form.ThickPerpBtn
+                                                     : form.ThickParBtn;
+    button->click();
+
+    RenderOptions options;
+    options.method = c.method;
+    options.thickness = c.thickness;
+    options.pattern = c.pattern;
+    options.startPointsOnly = c.startPointsOnly;
+    const Rendering rendering = renderDrawing(options, U'.');
+    EXPECT_TRUE(rendering.accepted);
+    EXPECT_EQ(rendering.picture, form.image->picture());
+    EXPECT_EQ(jsonOf(rendering)["cells"].toArray().size(), form.drawState().seqno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, RendererMatchesWindowTest,
+                         ::testing::Values(WindowCase{Method::thin, "5.5", 0, false},
+                                           WindowCase{Method::perp, "5.5", 0, false},
+                                           WindowCase{Method::par, "5.5", 0, false},
+                                           WindowCase{Method::perp, "3", 3, false},
+                                           WindowCase{Method::par, "20", 5, true}));
+
+TEST(RendererJsonTest, ParallelWorkedExampleAsData) {
+    RenderOptions options;
+    options.method = Method::par;
+    const QJsonObject json = jsonOf(renderDrawing(options, U'.'));
+    EXPECT_TRUE(json["accepted"].toBool());
+    const QJsonArray cells = json["cells"].toArray();
+    ASSERT_EQ(cells.size(), 119);
+    EXPECT_EQ(cells[0].toArray(), (QJsonArray{0, 4, 2, "#C0C0C0", 0}));
+    EXPECT_EQ(cells[16].toArray(), (QJsonArray{16, 20, 8, "#C0C0C0", 0}));
+    EXPECT_EQ(cells[68].toArray(), (QJsonArray{68, 2, 5, "#C0C0C0", 4}));  // the extra run
+    EXPECT_EQ(cells[118].toArray()[4], 6);
+    const QJsonArray links = json["links"].toArray();
+    ASSERT_EQ(links.size(), 6);
+    EXPECT_EQ(links[0].toArray(), (QJsonArray{4, 2, 4, 3}));
+    EXPECT_EQ(links[3].toArray(), (QJsonArray{3, 5, 2, 5}));
+    EXPECT_EQ(links[5].toArray(), (QJsonArray{2, 6, 2, 7}));
+}
+
+TEST(RendererJsonTest, PerpendicularWorkedExampleAsData) {
+    RenderOptions options;
+    options.method = Method::perp;
+    options.pattern = 1;
+    const QJsonObject json = jsonOf(renderDrawing(options, U'.'));
+    const QJsonArray cells = json["cells"].toArray();
+    ASSERT_EQ(cells.size(), 105);
+    EXPECT_EQ(cells[23].toArray(), (QJsonArray{23, 7, 4, "#808080", 4}));  // extra run, across 0
+    EXPECT_EQ(cells[24].toArray(), (QJsonArray{24, 7, 5, "#FFFFFF", 4}));
+    EXPECT_EQ(cells[104].toArray(), (QJsonArray{104, 18, 13, "#FFFFFF", 18}));  // across 5
+    EXPECT_EQ(json["links"].toArray().size(), 18);
+}
+
+TEST(RendererJsonTest, ThinLineIsRunZeroInBlackWithoutLinks) {
+    const QJsonObject json = jsonOf(renderDrawing(RenderOptions{}, U'.'));
+    const QJsonArray cells = json["cells"].toArray();
+    ASSERT_EQ(cells.size(), 17);
+    EXPECT_EQ(cells[3].toArray(), (QJsonArray{3, 7, 3, "#000000", 0}));
+    EXPECT_TRUE(json["links"].toArray().isEmpty());
+}
+
+TEST(RendererJsonTest, RefusedLineHasNoCellsAndTheEmptyGrid) {
+    RenderOptions options;
+    options.start = "20 8";
+    options.end = "4 2";
+    const Rendering refused = renderDrawing(options, U'.');
+    EXPECT_FALSE(refused.accepted);
+    EXPECT_FALSE(jsonOf(refused)["accepted"].toBool());
+    EXPECT_TRUE(jsonOf(refused)["cells"].toArray().isEmpty());
+
+    TForm1 form(U'.');
+    form.show();
+    EXPECT_EQ(refused.picture, form.image->picture());
+}
+
+TEST(RendererJsonTest, TextsAreReadLikeTheEditBoxes) {
+    RenderOptions options;
+    options.start = "abc";           // falls back to (0, 0)
+    options.end = "$A 2";            // (10, 2)
+    options.thickness = "2,5";
+    options.decimalSeparator = U',';
+    options.method = Method::par;
+    const QJsonArray cells = jsonOf(renderDrawing(options, U'.'))["cells"].toArray();
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_EQ(cells[0].toArray()[1], 0);
+    EXPECT_EQ(cells[10].toArray()[1], 10);
+}
+
+TEST(RendererSvgTest, DrawsTheSameCellsAsVectorGraphics) {
+    RenderOptions options;
+    options.method = Method::perp;
+    options.svg = "unused";
+    const Rendering rendering = renderDrawing(options, U'.');
+    const QString svg = QString::fromUtf8(rendering.svg);
+    EXPECT_TRUE(svg.startsWith("<?xml"));
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains(">104<"));  // the last cell's number
+    EXPECT_TRUE(svg.contains("#ff0000", Qt::CaseInsensitive));  // the red links, not blue
+    EXPECT_FALSE(svg.contains("#0000ff", Qt::CaseInsensitive));
+}
+
+// The installed command line, run as a user would.
+class RendererCommandTest : public ::testing::Test {
+protected:
+    int run(const QStringList& arguments) {
+        QProcess process;
+        process.start(THICKLINE_RENDER_PATH, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        out = QString::fromUtf8(process.readAllStandardOutput());
+        err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QString path(const char* name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    QString out;
+    QString err;
+};
+
+TEST_F(RendererCommandTest, WritesThePictureAndTheData) {
+    ASSERT_EQ(run({"--method", "par", "--png", path("p.png"), "--scale", "2", "--json",
+                   path("p.json"), "--svg", path("p.svg")}),
+              0)
+        << err.toStdString();
+    const QImage picture(path("p.png"));
+    EXPECT_EQ(picture.size(), QSize(1222, 722));
+    RenderOptions options;
+    options.method = Method::par;
+    const QImage expected = renderDrawing(options, U'.').picture;
+    EXPECT_EQ(picture.pixelColor(2 * 100, 2 * 291), expected.pixelColor(100, 291));
+    EXPECT_EQ(picture.pixelColor(2 * 100 + 1, 2 * 291 + 1), expected.pixelColor(100, 291));
+    QFile json(path("p.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(json.readAll())["cells"].toArray().size(), 119);
+    EXPECT_TRUE(QFileInfo(path("p.svg")).size() > 0);
+}
+
+TEST_F(RendererCommandTest, JsonToStandardOutput) {
+    ASSERT_EQ(run({"--json", "-"}), 0);
+    EXPECT_EQ(QJsonDocument::fromJson(out.toUtf8())["cells"].toArray().size(), 17);
+}
+
+TEST_F(RendererCommandTest, RefusedLineExitsWithOneAndTheMessage) {
+    EXPECT_EQ(run({"--start", "0 5", "--end", "10 2", "--png", path("r.png"), "--json",
+                   path("r.json")}),
+              1);
+    EXPECT_TRUE(err.contains("Invalid Coordinates - Line not in first Octant"));
+    EXPECT_TRUE(QFileInfo::exists(path("r.png")));
+    QFile json(path("r.json"));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QJsonDocument::fromJson(json.readAll())["accepted"].toBool());
+}
+
+TEST_F(RendererCommandTest, BadCommandLinesExitWithTwoAndTheUsage) {
+    const QStringList bad[] = {{"--bogus"}, {"--method", "round"}, {"--pattern", "x"},
+                               {"--scale", "0"}, {"--scale", "17"}, {"--decimal-separator", ",,"},
+                               {"stray"}, {"--png"}};
+    for (const QStringList& arguments : bad) {
+        EXPECT_EQ(run(arguments), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.contains("--method")) << arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(RendererCommandTest, HelpAndVersion) {
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_TRUE(out.contains("--start-points-only"));
+    EXPECT_EQ(run({"--version"}), 0);
+    EXPECT_TRUE(out.startsWith("thickline-render "));
+}
+
+TEST_F(RendererCommandTest, UnwritableFileExitsWithThreeAndLeavesNothing) {
+    const QString missing = path("no/such/folder/p.png");
+    EXPECT_EQ(run({"--png", missing}), 3);
+    EXPECT_TRUE(err.contains(missing));
+
+    // A folder that cannot be written to: nothing, not even a temporary file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(path("locked")).isWritable()) GTEST_SKIP() << "running with rights over every folder";
+    EXPECT_EQ(run({"--json", path("locked/p.json")}), 3);
+    EXPECT_TRUE(err.contains("locked/p.json"));
+    EXPECT_TRUE(QDir(path("locked")).isEmpty());
+}
+
+TEST_F(RendererCommandTest, FailedWriteKeepsTheOldFile) {
+    // A folder in place of the file: the write fails and the folder stays.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.png"));
+    EXPECT_EQ(run({"--png", path("taken.png")}), 3);
+    EXPECT_TRUE(QFileInfo(path("taken.png")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+}  // namespace
