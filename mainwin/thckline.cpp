@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "mainwin/helptext.h"
+#include "mainwin/picturemenu.h"
 #include "platform/dropdowncombo.h"
 #include "platform/imagecontrol.h"
 #include "platform/messagedialog.h"
@@ -76,6 +77,7 @@ void TForm1::createControls() {
     Label4 = makeLabel(this, "Line  basic thickness", {352, 80, 137, 16});
     image = new ImageControl(this);
     image->setBounds(40, 192, 600, 361);
+    pictureMenu_ = new PictureMenu(image, this);
     Label5 = makeLabel(this, "Thickness Variation", {352, 112, 127, 16});
     Label6 = makeLabel(this, "Line Pattern", {360, 152, 78, 16});
     Label7 = makeLabel(this, "This version only valid in first octant: (x2-x1)  >  (y2-y1)  >  0  ",

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class DropDownCombo;
 class ImageControl;
+class PictureMenu;
 
 // The main window: twenty controls at fixed places, and the handlers of its
 // buttons. Its behaviour lives in DrawingForm; this class owns the widgets
@@ -44,6 +45,7 @@ public:
     QPushButton* helpbtn;
 
     const DrawState& drawState() const { return form_.drawState(); }
+    PictureMenu* pictureMenu() const { return pictureMenu_; }
 
     void FormCreate();
     void FormShow();
@@ -72,5 +74,6 @@ private:
     void showMessage(std::u32string_view text) override;
 
     DrawingForm form_;
+    PictureMenu* pictureMenu_ = nullptr;
     bool shown_ = false;
 };

@@ -1,0 +1,43 @@
+#include "mainwin/picturemenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+
+#include "platform/imagecontrol.h"
+#include "platform/messagedialog.h"
+#include "platform/savefile.h"
+
+PictureMenu::PictureMenu(ImageControl* image, QWidget* owner)
+    : QObject(image),
+      image_(image),
+      owner_(owner),
+      copy_(new QAction(QStringLiteral("Copy Picture"), image)),
+      save_(new QAction(QStringLiteral("Save Picture As\u2026"), image)) {
+    image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    image->addAction(copy_);
+    image->addAction(save_);
+    connect(copy_, &QAction::triggered, this, &PictureMenu::copyPicture);
+    connect(save_, &QAction::triggered, this, &PictureMenu::savePictureAs);
+}
+
+void PictureMenu::copyPicture() {
+    QGuiApplication::clipboard()->setImage(image_->picture());
+}
+
+void PictureMenu::savePictureAs() {
+    QFileDialog dialog(owner_, QStringLiteral("Save Picture As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PNG images (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("thickline.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+
+    savePicture(dialog.selectedFiles().first());
+}
+
+void PictureMenu::savePicture(const QString& path) {
+    if (const auto reason = saveAtomically(path, encodePng(image_->picture())))
+        showMessageDialog(owner_, QStringLiteral("Cannot save %1: %2").arg(path, *reason));
+}

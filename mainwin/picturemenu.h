@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ImageControl;
+class QAction;
+class QWidget;
+
+// The picture's context menu: copy the picture to the clipboard, or save it
+// as a PNG file with exactly its pixels.
+class PictureMenu final : public QObject {
+    Q_OBJECT
+
+public:
+    PictureMenu(ImageControl* image, QWidget* owner);
+
+    QAction* copyAction() const { return copy_; }
+    QAction* saveAction() const { return save_; }
+
+    void copyPicture();
+    void savePictureAs();
+
+    // Writes the picture to path; a failure is shown in a message box.
+    void savePicture(const QString& path);
+
+private:
+    ImageControl* image_;
+    QWidget* owner_;
+    QAction* copy_;
+    QAction* save_;
+};

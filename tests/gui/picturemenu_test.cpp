@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "mainwin/picturemenu.h"
+#include "mainwin/thckline.h"
+#include "modalanswer.h"
+#include "platform/imagecontrol.h"
+
+namespace {
+
+class PictureMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(U'.');
+        form->show();
+        form->ThickPerpBtn->click();
+    }
+
+    // Chooses path in the save dialog once it is up.
+    static void chooseFile(const QString& path, int triesLeft = 500) {
+        QTimer::singleShot(10, [path, triesLeft] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (triesLeft > 0) {
+                chooseFile(path, triesLeft - 1);
+            }
+        });
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PictureMenuTest, OffersCopyAndSaveOnThePicture) {
+    const QList<QAction*> actions = form->image->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Copy Picture");
+    EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Save Picture As\u2026"));
+    EXPECT_EQ(form->image->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(PictureMenuTest, CopyPutsThePictureOnTheClipboard) {
+    form->pictureMenu()->copyAction()->trigger();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              form->image->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureMenuTest, SavedPngEqualsThePicture) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.png");
+    chooseFile(path);
+    form->pictureMenu()->saveAction()->trigger();
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              form->image->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureMenuTest, FailedSaveIsReported) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/drawing.png");
+    ModalAnswer answer;
+    form->pictureMenu()->savePicture(path);
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_TRUE(answer.text().contains(path)) << answer.text().toStdString();
+}
+
+}  // namespace
