@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// A grid position: x grows to the right, y grows upwards; (0, 0) is the
+// bottom-left grid point. Points outside the grid are legal.
+struct GridPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+
+    friend constexpr bool operator==(GridPoint, GridPoint) = default;
+};

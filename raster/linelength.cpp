@@ -1,0 +1,20 @@
+#include "raster/linelength.h"
+
+#include <cmath>
+#include <cstdlib>
+
+float LineLength(std::int16_t a, std::int16_t b) {
+    // 64-bit sum of squares: a 16-bit sum wraps once a² + b² exceeds 32767;
+    // the magnitudes are taken in 32 bits so that -32768 gives 32768.
+    const std::int64_t magA = std::abs(static_cast<std::int32_t>(a));
+    const std::int64_t magB = std::abs(static_cast<std::int32_t>(b));
+    const std::int64_t sumOfSquares = magA * magA + magB * magB;
+    return static_cast<float>(std::sqrt(static_cast<long double>(sumOfSquares)));
+}
+
+float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickvar) {
+    // Extended precision: i × thickvar may exceed the range of a single
+    // even when the thickness at step i does not.
+    const long double step = static_cast<long double>(i) * thickvar / n;
+    return static_cast<float>(step + thickness);
+}

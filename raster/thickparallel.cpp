@@ -1,0 +1,116 @@
+#include <cstdint>
+
+#include "raster/linelength.h"
+#include "raster/octant.h"
+#include "raster/patterncolor.h"
+#include "raster/thickline.h"
+
+namespace {
+
+// One drawing by parallel runs: the walk of run starts across the line and
+// the run drawer, which share the walk's terms.
+class ParallelWalk {
+public:
+    ParallelWalk(const ThickLine& line, CellPainter& painter)
+        : line_(line),
+          painter_(painter),
+          dx_(static_cast<std::int16_t>(line.end.x - line.start.x)),
+          dy_(static_cast<std::int16_t>(line.end.y - line.start.y)),
+          twoDx_(dx_ + dx_),
+          squareIncrement_(2 * dy_),
+          diagonalIncrement_(2 * dy_ - 2 * dx_),
+          stepThreshold_(dx_ - 2 * dy_) {}
+
+    // Steps the run start up and to the left of the start point until its
+    // distance from the line reaches the thickness, drawing a run at every
+    // step and an extra run where a diagonal move would leave a gap.
+    void draw() {
+        const float length =
+            LineLength(static_cast<std::int16_t>(dx_), static_cast<std::int16_t>(dy_));
+        float thicknessLimit = static_cast<float>(length * (2.0L * line_.thickness));
+        // A limit above 32767, infinite or NaN acts as 32767: the walk then
+        // ends after a bounded number of steps, far from overflowing a term.
+        if (!(thicknessLimit <= 32767.0f)) thicknessLimit = 32767.0f;
+        const double limit = thicknessLimit;
+
+        // 32-bit terms: a 16-bit distance term would wrap before reaching a
+        // large limit.
+        std::int32_t distanceTerm = 0;
+        std::int32_t walkError = 0;
+        std::int32_t startError = 0;
+        GridPoint runStart = line_.start;
+        GridPoint previousStart = runStart;
+        // Exact comparison of the integer term with the stored single.
+        for (stepIndex_ = 0; static_cast<double>(distanceTerm) < limit; ++stepIndex_) {
+            if (stepIndex_ != 0) painter_.LinkStart(previousStart, runStart);
+            DrawParallel(runStart, startError);
+            // A tie moves left.
+            if (walkError < stepThreshold_) {
+                ++runStart.y;
+            } else {
+                distanceTerm += squareIncrement_;
+                walkError -= twoDx_;
+                if (startError < stepThreshold_) {
+                    --runStart.x;
+                    ++runStart.y;
+                    startError += squareIncrement_;
+                } else {
+                    // The extra run fills the gap the diagonal move would leave;
+                    // a start exactly at the thickness is still drawn.
+                    --runStart.x;
+                    startError += diagonalIncrement_;
+                    if (static_cast<double>(distanceTerm) > limit) return;
+                    painter_.LinkStart(previousStart, runStart);
+                    DrawParallel(runStart, startError);
+                    ++runStart.y;
+                }
+            }
+            distanceTerm += twoDx_;
+            walkError += squareIncrement_;
+        }
+    }
+
+private:
+    // One run of dx + 1 cells parallel to the line (one cell when only start
+    // points are shown).
+    void DrawParallel(GridPoint runStart, std::int32_t startError) {
+        GridPoint cell = runStart;
+        std::int32_t runError = -startError;
+        // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
+        for (std::int32_t pixelIndex = 0; pixelIndex <= dx_; ++pixelIndex) {
+            if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
+            const Colour colour = PatternColor(
+                line_.patternIndex,
+                {static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(pixelIndex)});
+            painter_.PlotPixel(cell, colour);
+            if (line_.startPointsOnly) return;
+            // A tie stays in the lower row, as the thin line does.
+            if (runError > stepThreshold_) {
+                ++cell.x;
+                ++cell.y;
+                runError += diagonalIncrement_;
+            } else {
+                ++cell.x;
+                runError += squareIncrement_;
+            }
+        }
+    }
+
+    const ThickLine& line_;
+    CellPainter& painter_;
+    // 32-bit terms: 2·dx overflows 16 bits once dx reaches 16384.
+    const std::int32_t dx_;
+    const std::int32_t dy_;
+    const std::int32_t twoDx_;
+    const std::int32_t squareIncrement_;
+    const std::int32_t diagonalIncrement_;
+    const std::int32_t stepThreshold_;
+    std::int32_t stepIndex_ = 0;
+};
+
+}  // namespace
+
+void drawThickParallel(const ThickLine& line, CellPainter& painter) {
+    if (!inFirstOctant(line.start, line.end)) return;
+    ParallelWalk(line, painter).draw();
+}

@@ -1,0 +1,119 @@
+#include <cstdint>
+
+#include "raster/linelength.h"
+#include "raster/octant.h"
+#include "raster/patterncolor.h"
+#include "raster/thickline.h"
+
+namespace {
+
+// One drawing by perpendicular runs: the walk along the spine and the run
+// drawer, which share the walk's terms.
+class PerpendicularWalk {
+public:
+    PerpendicularWalk(const ThickLine& line, CellPainter& painter)
+        : line_(line),
+          painter_(painter),
+          dx_(static_cast<std::int16_t>(line.end.x - line.start.x)),
+          dy_(static_cast<std::int16_t>(line.end.y - line.start.y)),
+          twoDx_(2 * dx_),
+          squareIncrement_(2 * dy_),
+          diagonalIncrement_(2 * dy_ - 2 * dx_),
+          runDiagonalIncrement_(2 * dy_ + 2 * dx_),
+          stepThreshold_(dx_ - 2 * dy_),
+          length_(LineLength(static_cast<std::int16_t>(dx_), static_cast<std::int16_t>(dy_))) {}
+
+    // Walks the spine from start to end, drawing a run at every step and an
+    // extra run at every double step.
+    void draw() {
+        GridPoint spine = line_.start;
+        GridPoint previousStart = line_.start;
+        std::int32_t lineError = 0;
+        std::int32_t perpendicularError = 0;
+        // 32-bit counter: a 16-bit step index could never pass dx = 32767.
+        for (stepIndex_ = 0; stepIndex_ <= dx_; ++stepIndex_) {
+            if (stepIndex_ != 0) painter_.LinkStart(previousStart, spine);
+            DrawPerpendicular(spine, lineError, perpendicularError);
+            // Midpoint test with the tie moving up, unlike the thin line.
+            if (lineError < stepThreshold_) {
+                ++spine.x;
+            } else {
+                lineError -= twoDx_;
+                if (perpendicularError < stepThreshold_) {
+                    ++spine.x;
+                    ++spine.y;
+                    perpendicularError += squareIncrement_;
+                } else {
+                    // Double step: the extra run from the cell between the two
+                    // spine cells fills the gap the diagonal would leave.
+                    ++spine.y;
+                    perpendicularError += diagonalIncrement_;
+                    painter_.LinkStart(previousStart, spine);
+                    DrawPerpendicular(spine, lineError, perpendicularError);
+                    ++spine.x;
+                }
+            }
+            lineError += squareIncrement_;
+        }
+    }
+
+private:
+    // One run from startCell, climbing up and to the left while its cells lie
+    // within the thickness of this step.
+    void DrawPerpendicular(GridPoint startCell, std::int32_t lineError, std::int32_t runError) {
+        const float thickness =
+            ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(dx_),
+                        line_.thickness, line_.thickvar);
+        thicknessLimit_ = static_cast<float>(thickness * 2.0L * length_);
+        // A limit above 32767, infinite or NaN acts as 32767: every run then
+        // ends after a bounded number of cells, far from overflowing a term.
+        if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
+
+        // 32-bit distance term: a 16-bit one would wrap before reaching a
+        // large limit.
+        std::int32_t distanceTerm = -lineError;
+        GridPoint cell = startCell;
+        for (pixelIndex_ = 0;; ++pixelIndex_) {
+            // Exact comparison; a distance term equal to the limit is painted.
+            if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) return;
+            if (pixelIndex_ != 0) painter_.LineToPixel(cell, clBlack);
+            const Colour colour = PatternColor(
+                line_.patternIndex, {pixelIndex_, static_cast<std::int16_t>(stepIndex_)});
+            painter_.PlotPixel(cell, colour);
+            if (line_.startPointsOnly) return;
+            if (runError < stepThreshold_) {
+                ++cell.y;
+                runError += squareIncrement_;
+                distanceTerm += twoDx_;
+            } else {
+                --cell.x;
+                ++cell.y;
+                runError += diagonalIncrement_;
+                distanceTerm += runDiagonalIncrement_;
+            }
+        }
+    }
+
+    const ThickLine& line_;
+    CellPainter& painter_;
+    // 32-bit terms: 2·dx and the spine's errors overflow 16 bits once dx
+    // reaches 16384.
+    const std::int32_t dx_;
+    const std::int32_t dy_;
+    const std::int32_t twoDx_;
+    const std::int32_t squareIncrement_;
+    const std::int32_t diagonalIncrement_;
+    const std::int32_t runDiagonalIncrement_;
+    const std::int32_t stepThreshold_;
+    const float length_;
+    std::int32_t stepIndex_ = 0;
+    std::int16_t pixelIndex_ = 0;
+    float thicknessLimit_ = 0.0f;
+};
+
+}  // namespace
+
+void drawThickPerpendicular(const ThickLine& line, CellPainter& painter) {
+    if (!inFirstOctant(line.start, line.end)) return;
+    PerpendicularWalk(line, painter).draw();
+}
