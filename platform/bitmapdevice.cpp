@@ -12,9 +12,13 @@ void BitmapDevice::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Co
     bitmap_.fill({x1 + 1, y1 + 1, x2 - 1, y2 - 1}, brush);
 }
 
-int BitmapDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
-                            Colour box) {
-    return text_->drawText(bitmap_, at.x, at.y, text, font, box);
+int BitmapDevice::textWidth(std::u32string_view text, const CanvasFont& font) {
+    return text_->textWidth(text, font);
+}
+
+void BitmapDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                             Colour box) {
+    text_->drawText(bitmap_, at.x, at.y, text, font, box);
 }
 
 void BitmapDevice::paintLine(ImagePoint from, ImagePoint to, Colour pen) {

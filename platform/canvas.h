@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,12 @@ public:
     void setFontName(std::string name) { font_.name = std::move(name); }
     void setFontSize(int points) { font_.size = points; }
 
-    ImagePoint position() const { return position_; }
+    // After text output this is measured only when asked for, so that text
+    // nobody follows costs no layout.
+    ImagePoint position() const {
+        if (!pendingText_) return position_;
+        return {position_.x + device_->textWidth(*pendingText_, pendingFont_), position_.y};
+    }
 
     // Paints x1 <= x < x2, y1 <= y < y2: the outermost ring in the pen colour
     // and the rest in the brush colour. The current position stays.
@@ -36,26 +42,36 @@ public:
     // (x, y) on an opaque box in the brush colour; the current position
     // becomes (x + width of the text, y).
     void textOut(int x, int y, std::u32string_view text) {
-        const int width = device_->paintText({x, y}, text, font_, brushColor());
-        position_ = {x + width, y};
+        device_->paintText({x, y}, text, font_, brushColor());
+        position_ = {x, y};
+        pendingText_ = text;
+        pendingFont_ = font_;
     }
 
     // Makes (x, y) the current position; paints nothing.
-    void moveTo(int x, int y) { position_ = {x, y}; }
+    void moveTo(int x, int y) { setPosition({x, y}); }
 
     // A line 1 pixel wide in the pen colour from the current position up to,
     // but not including, (x, y), which becomes the current position.
     void lineTo(int x, int y) {
-        device_->paintLine(position_, {x, y}, pen_);
-        position_ = {x, y};
+        device_->paintLine(position(), {x, y}, pen_);
+        setPosition({x, y});
     }
 
     // Sets one pixel; the current position stays.
     void setPixel(int x, int y, Colour c) { device_->paintPixel({x, y}, c); }
 
 private:
+    void setPosition(ImagePoint p) {
+        position_ = p;
+        pendingText_.reset();
+    }
+
     CanvasDevice* device_;
     Colour pen_ = clBlack;
     CanvasFont font_;
     ImagePoint position_;
+    // The last text output while the position stands at its end.
+    std::optional<std::u32string> pendingText_;
+    CanvasFont pendingFont_;
 };

@@ -22,10 +22,13 @@ public:
     // x1 <= x < x2, y1 <= y < y2: the outermost ring in pen, the rest in brush.
     virtual void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) = 0;
 
+    // Width in pixels of text in font.
+    virtual int textWidth(std::u32string_view text, const CanvasFont& font) = 0;
+
     // Text with the top-left corner of its first character cell at `at`, on
-    // an opaque box of colour box. Returns the text's width in pixels.
-    virtual int paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
-                          Colour box) = 0;
+    // an opaque box of colour box.
+    virtual void paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                           Colour box) = 0;
 
     // A 1-pixel line from `from` up to, but not including, `to`.
     virtual void paintLine(ImagePoint from, ImagePoint to, Colour pen) = 0;

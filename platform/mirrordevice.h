@@ -11,10 +11,13 @@ public:
         first_.paintRectangle(x1, y1, x2, y2, pen, brush);
         second_.paintRectangle(x1, y1, x2, y2, pen, brush);
     }
-    int paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
-                  Colour box) override {
+    int textWidth(std::u32string_view text, const CanvasFont& font) override {
+        return first_.textWidth(text, font);
+    }
+    void paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                   Colour box) override {
+        first_.paintText(at, text, font, box);
         second_.paintText(at, text, font, box);
-        return first_.paintText(at, text, font, box);
     }
     void paintLine(ImagePoint from, ImagePoint to, Colour pen) override {
         first_.paintLine(from, to, pen);

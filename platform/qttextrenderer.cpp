@@ -1,7 +1,6 @@
 #include "platform/qttextrenderer.h"
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -19,34 +18,37 @@ QFont toQFont(const CanvasFont& font) {
     return qfont;
 }
 
-const QFont& QtTextRenderer::qFont(const CanvasFont& font) {
-    if (!hasCached_ || cachedFor_ != font) {
-        cached_ = toQFont(font);
-        cachedFor_ = font;
-        hasCached_ = true;
+const QtTextRenderer::Face& QtTextRenderer::face(const CanvasFont& font) {
+    if (!face_ || face_->font != font) {
+        const QFont qfont = toQFont(font);
+        const QFontMetrics metrics(qfont);
+        face_.emplace(Face{font, qfont, metrics, metrics.maxWidth()});
     }
-    return cached_;
+    return *face_;
 }
 
 int QtTextRenderer::textWidth(std::u32string_view text, const CanvasFont& font) {
-    return QFontMetrics(qFont(font)).horizontalAdvance(toQString(text));
+    return face(font).metrics.horizontalAdvance(toQString(text));
 }
 
-int QtTextRenderer::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
-                             const CanvasFont& font, Colour boxColour) {
-    const QString qtext = toQString(text);
-    const QFont& qfont = qFont(font);
-    const QFontMetrics metrics(qfont);
-    const int width = metrics.horizontalAdvance(qtext);
-    const PixelRect box{x, y, x + width, y + metrics.height()};
-    if (!bitmap.clip(box)) return width;  // nothing of it can show
+void QtTextRenderer::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
+                              const CanvasFont& font, Colour boxColour) {
+    const Face& f = face(font);
+    // A box that bounds the text without laying it out: no character is
+    // wider than the widest of the face.
+    const long long bound = static_cast<long long>(f.widestCharacter + 1) *
+                            static_cast<long long>(text.size());
+    if (x >= bitmap.width() || y >= bitmap.height() || y + f.metrics.height() <= 0 ||
+        x + bound <= 0)
+        return;
 
+    const QString qtext = toQString(text);
     QImage image(reinterpret_cast<uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
                  bitmap.bytesPerLine(), QImage::Format_RGBX8888);
     QPainter painter(&image);
-    painter.fillRect(x, y, width, metrics.height(), toQColor(boxColour));
-    painter.setFont(qfont);
+    painter.fillRect(x, y, f.metrics.horizontalAdvance(qtext), f.metrics.height(),
+                     toQColor(boxColour));
+    painter.setFont(f.qfont);
     painter.setPen(toQColor(font.colour));
-    painter.drawText(x, y + metrics.ascent(), qtext);
-    return width;
+    painter.drawText(x, y + f.metrics.ascent(), qtext);
 }

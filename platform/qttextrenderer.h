@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <optional>
 
 #include "platform/textrenderer.h"
 
@@ -9,15 +11,20 @@
 class QtTextRenderer final : public TextRenderer {
 public:
     int textWidth(std::u32string_view text, const CanvasFont& font) override;
-    int drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
-                 Colour boxColour) override;
+    void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
+                  Colour boxColour) override;
 
 private:
-    const QFont& qFont(const CanvasFont& font);
+    // A font with the metrics that bound its text boxes.
+    struct Face {
+        CanvasFont font;
+        QFont qfont;
+        QFontMetrics metrics;
+        int widestCharacter;
+    };
+    const Face& face(const CanvasFont& font);
 
-    CanvasFont cachedFor_;
-    QFont cached_;
-    bool hasCached_ = false;
+    std::optional<Face> face_;
 };
 
 QColor toQColor(Colour c);

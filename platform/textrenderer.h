@@ -16,7 +16,8 @@ public:
 
     // Draws text with the top-left corner of its first character cell at
     // (x, y): glyphs in the font's colour on an opaque box of boxColour over
-    // the text's character cells, clipped to the bitmap. Returns the width.
-    virtual int drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
-                         const CanvasFont& font, Colour boxColour) = 0;
+    // the text's character cells, clipped to the bitmap. Text that cannot
+    // reach the bitmap costs next to nothing.
+    virtual void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
+                          const CanvasFont& font, Colour boxColour) = 0;
 };

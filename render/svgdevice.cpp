@@ -24,19 +24,21 @@ void SvgDevice::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colou
     if (!inner.isEmpty()) painter_.fillRect(inner, toQColor(brush));
 }
 
-int SvgDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
-                         Colour box) {
+int SvgDevice::textWidth(std::u32string_view text, const CanvasFont& font) {
+    return QFontMetrics(toQFont(font)).horizontalAdvance(toQString(text));
+}
+
+void SvgDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                          Colour box) {
     const QString qtext = toQString(text);
     const QFont qfont = toQFont(font);
     const QFontMetrics metrics(qfont);
-    const int width = metrics.horizontalAdvance(qtext);
-    const QRect area(at.x, at.y, width, metrics.height());
-    if (!visible(area)) return width;
+    const QRect area(at.x, at.y, metrics.horizontalAdvance(qtext), metrics.height());
+    if (!visible(area)) return;
     painter_.fillRect(area, toQColor(box));
     painter_.setFont(qfont);
     painter_.setPen(toQColor(font.colour));
     painter_.drawText(at.x, at.y + metrics.ascent(), qtext);
-    return width;
 }
 
 void SvgDevice::paintLine(ImagePoint from, ImagePoint to, Colour pen) {

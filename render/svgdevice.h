@@ -14,8 +14,9 @@ public:
     SvgDevice(int width, int height);
 
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override;
-    int paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
-                  Colour box) override;
+    int textWidth(std::u32string_view text, const CanvasFont& font) override;
+    void paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
+                   Colour box) override;
     void paintLine(ImagePoint from, ImagePoint to, Colour pen) override;
     void paintPixel(ImagePoint at, Colour c) override;
 

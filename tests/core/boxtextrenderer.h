@@ -16,14 +16,13 @@ public:
         return kCharWidth * static_cast<int>(text.size());
     }
 
-    int drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
-                 Colour boxColour) override {
+    void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
+                  Colour boxColour) override {
         const int width = textWidth(text, font);
         bitmap.fill({x, y, x + width, y + kCharHeight}, boxColour);
         if (!text.empty()) bitmap.setPixel(x, y, font.colour);
         lastFont = font;
         lastText = text;
-        return width;
     }
 
     CanvasFont lastFont;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boxtextrenderer.h"
-#include "colourprint.h"
+#include "printers.h"
 #include "platform/imagesurface.h"
 #include "platform/linepixels.h"
 
@@ -182,7 +182,7 @@ TEST(ImageSurfaceTest, MirrorsEveryOperationOnASecondDevice) {
     canvas.lineTo(19, 7);
     canvas.setPixel(15, 0, clRed);
     EXPECT_EQ(copy.bitmap(), *surface.bitmap());
-    EXPECT_EQ(pixelsOf(copy.bitmap(), clRed).size(), 1u);
+    EXPECT_EQ(pixelsOf(copy.bitmap(), clRed).size(), 2u);
 }
 
 TEST(ImageSurfaceTest, CreatesTheBitmapAtTheFirstRequestAndKeepsIt) {

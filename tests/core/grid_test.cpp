@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "colourprint.h"
+#include "printers.h"
 #include "gridfixture.h"
 #include "grid/drawgrid.h"
 

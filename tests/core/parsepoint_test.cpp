@@ -3,11 +3,7 @@
 #include "mainwin/parsepoint.h"
 #include "raster/octant.h"
 
-#include <ostream>
-
-inline void PrintTo(GridPoint p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ")";
-}
+#include "printers.h"
 
 namespace {
 
