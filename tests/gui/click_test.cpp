@@ -44,6 +44,34 @@ TEST_F(ClickTest, ThinLineDrawsTheSeventeenBlackCells) {
     EXPECT_EQ(at(122, 300), QColor(Qt::white));
 }
 
+TEST_F(ClickTest, ThickPerpDrawsSilverCellsAndRedLinks) {
+    form->ThickPerpBtn->click();
+    EXPECT_EQ(form->drawState().seqno, 105);
+    const QColor silver(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(at(100, 291), silver);  // cell 0 at (4, 2)
+    EXPECT_EQ(at(119, 310), silver);
+    EXPECT_EQ(at(122, 301), QColor(Qt::red));  // link (4, 2) to (5, 2), between the cells
+    EXPECT_EQ(at(110, 288), QColor(Qt::black));  // joining line (4, 2) to (4, 3)
+    EXPECT_EQ(at(125, 301), silver);             // cell 6 at (5, 2) covers the link's end
+}
+
+TEST_F(ClickTest, ThickParDrawsStackedRunsAndRedLinks) {
+    form->patterncombo->setItemIndex(1);  // longitudinal stripes
+    form->ThickParBtn->click();
+    EXPECT_EQ(form->drawState().seqno, 119);
+    EXPECT_EQ(at(100, 291), QColor(0x80, 0x80, 0x80));  // run 0 is gray
+    EXPECT_EQ(at(100, 280), QColor(Qt::white));         // run 1 at (4, 3) is white
+    EXPECT_EQ(at(110, 288), QColor(Qt::red));           // link (4, 2) to (4, 3)
+    EXPECT_EQ(at(122, 301), QColor(Qt::black));         // joining line (4, 2) to (5, 2)
+    // The next wipe, even for a refused line, frames the picture in the last
+    // pen colour: that of the last cell painted, white.
+    form->startedbx->setText("9 9");
+    ModalAnswer answer;
+    form->ThickParBtn->click();
+    EXPECT_EQ(answer.answered(), 1);
+    EXPECT_EQ(at(300, 0), QColor(Qt::white));
+}
+
 TEST_F(ClickTest, ClickWipesThePictureBeforeReading) {
     form->ThinBtn->click();
     type(form->startedbx, "20 8");
