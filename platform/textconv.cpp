@@ -102,7 +102,7 @@ Decimal roundedDecimal(long double magnitude) {
     if (roundUp) {
         const auto pos = digits.find_last_not_of('9');
         if (pos == std::string::npos) {
-            digits = "1";  // all nines carry into a new leading digit
+            digits.assign(1, '1');  // all nines carry into a new leading digit
             ++exponent;
         } else {
             ++digits[pos];
