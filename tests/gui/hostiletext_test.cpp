@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "mainwin/thckline.h"
+#include "platform/qtext.h"
+
+namespace {
+
+QString repeated(const QString& piece, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+const QString kEmoji = QString::fromUtf8("\U0001F600");  // two UTF-16 units
+
+TEST(FirstCharactersTest, CountsCodePointsNotUtf16Units) {
+    const std::u32string cut = firstCharacters(repeated(kEmoji, 300), 255);
+    EXPECT_EQ(cut.size(), 255u);
+    EXPECT_EQ(cut.front(), U'\U0001F600');
+    EXPECT_EQ(firstCharacters("ab" + kEmoji + "c", 255), U"ab\U0001F600c");
+    EXPECT_EQ(firstCharacters("abc", 2), U"ab");
+}
+
+TEST(FirstCharactersTest, ALongTextCostsOnlyItsFirstCharacters) {
+    const QString huge = repeated("7", 10'000'000);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(firstCharacters(huge, 255).size(), 255u);
+    // Converting the whole text once alone takes longer than this.
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+class HostileTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>(U'.');
+        form->show();
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(HostileTextTest, TextThatIsNotPlainAsciiTakesTheFallbacks) {
+    const QString texts[] = {
+        QString::fromUtf8("5\u00E9"),          // an accented letter
+        QString::fromUtf8("\uFF15"),           // a full-width digit
+        kEmoji,
+        QString::fromUtf8("\u200F5"),          // a right-to-left mark
+        QString::fromUtf8("5\u0007"),          // a control character
+        QString(QChar(0)) + "5",              // NUL
+        QString::fromUtf8("\u0665"),           // an Arabic-Indic digit
+        QString::fromUtf8("5\u00A0"),          // a no-break space is no blank
+    };
+    for (const QString& text : texts) {
+        form->endedbx->setText("9 " + text);
+        form->thickedbx->setText(text);
+        form->tvaredbx->setText(text);
+        form->startedbx->setText("0 0");
+        form->ThinBtn->click();
+        const DrawState& s = form->drawState();
+        EXPECT_EQ(s.endpt, (GridPoint{9, 0})) << text.toStdString();
+        EXPECT_EQ(s.thickness, 3.0f) << text.toStdString();
+        EXPECT_EQ(s.thickvar, 0.0f) << text.toStdString();
+        EXPECT_EQ(form->thickedbx->text(), text);
+    }
+}
+
+TEST_F(HostileTextTest, OnlyTheFirst255CharactersAreRead) {
+    // 253 emoji, a blank and "5": 255 characters, so y is 5.
+    form->startedbx->setText(repeated(kEmoji, 253) + " 5");
+    form->endedbx->setText("20 8");
+    form->ThinBtn->click();
+    EXPECT_EQ(form->drawState().startpt, (GridPoint{0, 5}));
+    // One emoji more and the "5" is cut off.
+    form->startedbx->setText(repeated(kEmoji, 254) + " 5");
+    form->ThinBtn->click();
+    EXPECT_EQ(form->drawState().startpt, (GridPoint{0, 0}));
+}
+
+TEST_F(HostileTextTest, AMillionCharactersInEveryBoxAreReadQuickly) {
+    const QString tail = repeated("9", 1'000'000);
+    form->startedbx->setText("4 2" + tail);
+    form->endedbx->setText("20 8" + tail);
+    form->thickedbx->setText("5" + QString(62, ' ') + tail);
+    form->tvaredbx->setText(tail);
+    QElapsedTimer timer;
+    timer.start();
+    form->ThickPerpBtn->click();
+    EXPECT_LT(timer.elapsed(), 500);
+    const DrawState& s = form->drawState();
+    EXPECT_EQ(s.startpt, (GridPoint{4, 0}));  // "299...9" is out of range
+    EXPECT_EQ(s.endpt, (GridPoint{20, 0}));
+    EXPECT_EQ(s.thickness, 5.0f);  // only the first 63 characters count
+    EXPECT_EQ(s.thickvar, 0.0f);
+    EXPECT_EQ(form->startedbx->text().size(), 3 + 1'000'000);
+}
+
+}  // namespace
