@@ -27,7 +27,7 @@ public:
 
 private:
     void poll(int watchdogMs) {
-        QTimer::singleShot(10, &context_, [this, watchdogMs] {
+        QTimer::singleShot(1, &context_, [this, watchdogMs] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 text_ = box->text();
                 title_ = box->windowTitle();

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <utility>
+
+#include "mainwin/thckline.h"
+#include "modalanswer.h"
+#include "platform/dropdowncombo.h"
+#include "platform/imagecontrol.h"
+#include "render/renderer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define THICKLINE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define THICKLINE_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// Resident memory of this process in kilobytes.
+long residentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// Random texts of the kinds users type: numbers, points, near misses,
+// hostile characters and, now and then, very long texts.
+class TextSource {
+public:
+    explicit TextSource(std::mt19937& random) : random_(random) {}
+
+    // A line in the first octant, mostly on the grid.
+    std::pair<QString, QString> line() {
+        const int x = number(-4, 22);
+        const int y = number(-4, 12);
+        const int dx = pick(30) == 0 ? number(1, 3000) : number(1, 24);
+        const int dy = number(0, dx - 1) % 15;
+        return {QString("%1  %2").arg(x).arg(y), QString("%1 %2").arg(x + dx).arg(y + dy)};
+    }
+
+    QString point() {
+        switch (pick(6)) {
+            case 0: return QString("%1 %2").arg(number(-3, 26)).arg(number(-3, 16));
+            case 1: return QString("%1  %2").arg(number(-40, 60)).arg(number(-40, 60));
+            case 2: return QString("$%1 %2").arg(number(0, 30), 0, 16).arg(number(0, 14));
+            case 3: return QString("%1 %2").arg(number(-40000, 40000)).arg(number(-5, 5));
+            case 4: return oddText();
+            default: return QString::number(number(0, 20));
+        }
+    }
+
+    QString real() {
+        switch (pick(6)) {
+            case 0: return QString::number(number(-20, 400) / 10.0);
+            case 1: return QString::number(number(-3, 60));
+            case 2: return QString("%1E%2").arg(number(1, 9)).arg(number(-3, 40));
+            case 3: return oddText();
+            default: return QString::number(number(0, 80) / 8.0);
+        }
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    int number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    QString oddText() {
+        static const std::array<const char*, 12> odd{
+            "", " ", "abc", ".", "-", "$", "1e400", "5,5", "\xC3\xA9", "\xEF\xBC\x95",
+            "\xF0\x9F\x98\x80 3", "\xE2\x80\x8F" "4 2"};
+        if (pick(40) == 0) return QString(number(256, 5000), QChar('7')) + " 3";
+        if (pick(40) == 0) return QString(QChar(number(0, 31))) + "2 1";
+        return QString::fromUtf8(odd[static_cast<std::size_t>(pick(static_cast<int>(odd.size())))]);
+    }
+
+    std::mt19937& random_;
+};
+
+// The pictures agree everywhere but on the frame, which takes the pen colour
+// of the drawing before, and the last column and row, which keep what
+// earlier drawings left there.
+bool sameCells(const QImage& window, const QImage& fresh) {
+    if (window.size() != fresh.size()) return false;
+    const int w = window.width();
+    const int h = window.height();
+    for (int y = 1; y < h - 2; ++y)
+        for (int x = 1; x < w - 2; ++x)
+            if (window.pixel(x, y) != fresh.pixel(x, y)) return false;
+    return true;
+}
+
+TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
+    TForm1 form(U'.');
+    form.show();
+    std::mt19937 random(20261222);
+    TextSource texts(random);
+    QLineEdit* const points[] = {form.startedbx, form.endedbx};
+    QLineEdit* const reals[] = {form.thickedbx, form.tvaredbx};
+
+    constexpr int kActions = 4000;
+    constexpr int kWarmUp = 1000;
+    long memoryAfterWarmUp = 0;
+    int clicks = 0;
+    int refusals = 0;
+    for (int action = 0; action < kActions; ++action) {
+        if (action == kWarmUp) memoryAfterWarmUp = residentKilobytes();
+        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        if (kind == 0) {
+            const auto [start, end] = texts.line();
+            form.startedbx->setText(start);
+            form.endedbx->setText(end);
+            continue;
+        }
+        if (kind == 1) {
+            points[std::uniform_int_distribution<int>(0, 1)(random)]->setText(texts.point());
+            continue;
+        }
+        if (kind <= 3) {
+            reals[kind - 2]->setText(texts.real());
+            continue;
+        }
+        if (kind == 4) {
+            form.startcb->setChecked(!form.startcb->isChecked());
+            continue;
+        }
+        if (kind == 5) {
+            const int pattern = std::uniform_int_distribution<int>(-1, 5)(random);
+            if (pattern < 0) {
+                emit form.patterncombo->lineEdit()->textEdited("my pattern");
+            } else {
+                form.patterncombo->setItemIndex(pattern);
+            }
+            continue;
+        }
+        if (kind == 6) {
+            form.helpbtn->click();
+            continue;
+        }
+
+        RenderOptions options;
+        options.method = static_cast<RenderOptions::Method>(kind - 7);
+        options.start = form.startedbx->text();
+        options.end = form.endedbx->text();
+        options.thickness = form.thickedbx->text();
+        options.variation = form.tvaredbx->text();
+        options.pattern = form.patterncombo->itemIndex();
+        options.startPointsOnly = form.startcb->isChecked();
+        const Rendering expected = renderDrawing(options, U'.');
+
+        QPushButton* const buttons[] = {form.ThinBtn, form.ThickPerpBtn, form.ThickParBtn};
+        int answered = 0;
+        {
+            ModalAnswer answer;  // answers only a box that appears during the click
+            buttons[kind - 7]->click();
+            answered = answer.answered();
+        }
+        ++clicks;
+        refusals += answered;
+        ASSERT_EQ(answered, expected.accepted ? 0 : 1) << "action " << action;
+        ASSERT_TRUE(sameCells(form.image->picture(), expected.picture)) << "action " << action;
+    }
+    const long memoryAtEnd = residentKilobytes();
+    std::printf("%d clicks, %d refused; resident memory %ld kB after warm-up, %ld kB at the end\n",
+                clicks, refusals, memoryAfterWarmUp, memoryAtEnd);
+    EXPECT_GT(clicks, kActions / 5);
+    EXPECT_GT(refusals, 10);
+#ifndef THICKLINE_ASAN
+    // The sanitizer holds freed memory back on purpose; elsewhere the
+    // session must not grow.
+    EXPECT_LT(memoryAtEnd - memoryAfterWarmUp, 20 * 1024);
+#endif
+}
+
+}  // namespace
