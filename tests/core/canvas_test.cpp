@@ -46,6 +46,10 @@ TEST(BitmapTest, StoresRedInTheLowByteOfAnOpaqueWord) {
 struct ClipCase {
     PixelRect in;
     std::optional<PixelRect> out;
+
+    friend void PrintTo(const ClipCase& c, std::ostream* os) {
+        *os << c.in.left << "," << c.in.top << "," << c.in.right << "," << c.in.bottom;
+    }
 };
 
 class BitmapClipTest : public ::testing::TestWithParam<ClipCase> {};

@@ -11,6 +11,8 @@ constexpr Colour kBlue{0xFF0000};
 struct MappingCase {
     GridPoint grid;
     ImagePoint image;
+
+    friend void PrintTo(const MappingCase& c, std::ostream* os) { PrintTo(c.grid, os); }
 };
 
 class GridToScreenTest : public ::testing::TestWithParam<MappingCase> {};

@@ -5,11 +5,28 @@
 
 #include "printers.h"
 
+#include <ostream>
+
 namespace {
+
+// Shows a text with its non-ASCII characters as code points.
+void printText(const std::u32string& text, std::ostream* os) {
+    *os << '"';
+    for (const char32_t c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            *os << static_cast<char>(c);
+        } else {
+            *os << "<U+" << std::hex << static_cast<unsigned>(c) << std::dec << '>';
+        }
+    }
+    *os << '"';
+}
 
 struct PointCase {
     std::u32string text;
     GridPoint point;
+
+    friend void PrintTo(const PointCase& c, std::ostream* os) { printText(c.text, os); }
 };
 
 class ParsePointTest : public ::testing::TestWithParam<PointCase> {};
@@ -46,6 +63,12 @@ struct OctantCase {
     std::u32string start;
     std::u32string end;
     bool accepted;
+
+    friend void PrintTo(const OctantCase& c, std::ostream* os) {
+        printText(c.start, os);
+        *os << " to ";
+        printText(c.end, os);
+    }
 };
 
 class OctantTest : public ::testing::TestWithParam<OctantCase> {};

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainwin/thckline.h"
+#include "picturefailure.h"
 #include "platform/dropdowncombo.h"
 #include "platform/imagecontrol.h"
 #include "render/renderer.h"
@@ -31,6 +32,12 @@ struct WindowCase {
     const char* thickness;
     int pattern;
     bool startPointsOnly;
+
+    friend void PrintTo(const WindowCase& c, std::ostream* os) {
+        const char* names[] = {"thin", "perp", "par"};
+        *os << names[static_cast<int>(c.method)] << " thickness " << c.thickness << " pattern "
+            << c.pattern << (c.startPointsOnly ? " start points" : "");
+    }
 };
 
 class RendererMatchesWindowTest : public ::testing::TestWithParam<WindowCase> {};
@@ -54,7 +61,11 @@ TEST_P(RendererMatchesWindowTest, SamePictureBytesAsOneClickInTheWindow) {
     options.startPointsOnly = c.startPointsOnly;
     const Rendering rendering = renderDrawing(options, U'.');
     EXPECT_TRUE(rendering.accepted);
-    EXPECT_EQ(rendering.picture, form.image->picture());
+    EXPECT_TRUE(samePictureOrKept(rendering.picture, form.image->picture(),
+                                  QString("renderer-%1").arg(::testing::UnitTest::GetInstance()
+                                                                 ->current_test_info()
+                                                                 ->value_param())
+                                      .replace(' ', '-')));
     EXPECT_EQ(jsonOf(rendering)["cells"].toArray().size(), form.drawState().seqno);
 }
 
