@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "raster/lineterms.h"
 #include "raster/linelength.h"
 #include "raster/octant.h"
 #include "raster/patterncolor.h"
@@ -14,19 +15,14 @@ public:
     ParallelWalk(const ThickLine& line, CellPainter& painter)
         : line_(line),
           painter_(painter),
-          dx_(static_cast<std::int16_t>(line.end.x - line.start.x)),
-          dy_(static_cast<std::int16_t>(line.end.y - line.start.y)),
-          twoDx_(dx_ + dx_),
-          squareIncrement_(2 * dy_),
-          diagonalIncrement_(2 * dy_ - 2 * dx_),
-          stepThreshold_(dx_ - 2 * dy_) {}
+          terms_(line.start, line.end) {}
 
     // Steps the run start up and to the left of the start point until its
     // distance from the line reaches the thickness, drawing a run at every
     // step and an extra run where a diagonal move would leave a gap.
     void draw() {
         const float length =
-            LineLength(static_cast<std::int16_t>(dx_), static_cast<std::int16_t>(dy_));
+            LineLength(static_cast<std::int16_t>(terms_.dx), static_cast<std::int16_t>(terms_.dy));
         float thicknessLimit = static_cast<float>(length * (2.0L * line_.thickness));
         // A limit above 32767, infinite or NaN acts as 32767: the walk then
         // ends after a bounded number of steps, far from overflowing a term.
@@ -45,28 +41,28 @@ public:
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, runStart);
             DrawParallel(runStart, startError);
             // A tie moves left.
-            if (walkError < stepThreshold_) {
+            if (walkError < terms_.stepThreshold) {
                 ++runStart.y;
             } else {
-                distanceTerm += squareIncrement_;
-                walkError -= twoDx_;
-                if (startError < stepThreshold_) {
+                distanceTerm += terms_.squareIncrement;
+                walkError -= terms_.twoDx;
+                if (startError < terms_.stepThreshold) {
                     --runStart.x;
                     ++runStart.y;
-                    startError += squareIncrement_;
+                    startError += terms_.squareIncrement;
                 } else {
                     // The extra run fills the gap the diagonal move would leave;
                     // a start exactly at the thickness is still drawn.
                     --runStart.x;
-                    startError += diagonalIncrement_;
+                    startError += terms_.diagonalIncrement;
                     if (static_cast<double>(distanceTerm) > limit) return;
                     painter_.LinkStart(previousStart, runStart);
                     DrawParallel(runStart, startError);
                     ++runStart.y;
                 }
             }
-            distanceTerm += twoDx_;
-            walkError += squareIncrement_;
+            distanceTerm += terms_.twoDx;
+            walkError += terms_.squareIncrement;
         }
     }
 
@@ -77,7 +73,7 @@ private:
         GridPoint cell = runStart;
         std::int32_t runError = -startError;
         // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
-        for (std::int32_t pixelIndex = 0; pixelIndex <= dx_; ++pixelIndex) {
+        for (std::int32_t pixelIndex = 0; pixelIndex <= terms_.dx; ++pixelIndex) {
             if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex,
@@ -85,26 +81,20 @@ private:
             painter_.PlotPixel(cell, colour);
             if (line_.startPointsOnly) return;
             // A tie stays in the lower row, as the thin line does.
-            if (runError > stepThreshold_) {
+            if (runError > terms_.stepThreshold) {
                 ++cell.x;
                 ++cell.y;
-                runError += diagonalIncrement_;
+                runError += terms_.diagonalIncrement;
             } else {
                 ++cell.x;
-                runError += squareIncrement_;
+                runError += terms_.squareIncrement;
             }
         }
     }
 
     const ThickLine& line_;
     CellPainter& painter_;
-    // 32-bit terms: 2·dx overflows 16 bits once dx reaches 16384.
-    const std::int32_t dx_;
-    const std::int32_t dy_;
-    const std::int32_t twoDx_;
-    const std::int32_t squareIncrement_;
-    const std::int32_t diagonalIncrement_;
-    const std::int32_t stepThreshold_;
+    const LineTerms terms_;
     std::int32_t stepIndex_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "raster/lineterms.h"
 #include "raster/linelength.h"
 #include "raster/octant.h"
 #include "raster/patterncolor.h"
@@ -14,14 +15,10 @@ public:
     PerpendicularWalk(const ThickLine& line, CellPainter& painter)
         : line_(line),
           painter_(painter),
-          dx_(static_cast<std::int16_t>(line.end.x - line.start.x)),
-          dy_(static_cast<std::int16_t>(line.end.y - line.start.y)),
-          twoDx_(2 * dx_),
-          squareIncrement_(2 * dy_),
-          diagonalIncrement_(2 * dy_ - 2 * dx_),
-          runDiagonalIncrement_(2 * dy_ + 2 * dx_),
-          stepThreshold_(dx_ - 2 * dy_),
-          length_(LineLength(static_cast<std::int16_t>(dx_), static_cast<std::int16_t>(dy_))) {}
+          terms_(line.start, line.end),
+          runDiagonalIncrement_(2 * terms_.dy + 2 * terms_.dx),
+          length_(LineLength(static_cast<std::int16_t>(terms_.dx),
+                             static_cast<std::int16_t>(terms_.dy))) {}
 
     // Walks the spine from start to end, drawing a run at every step and an
     // extra run at every double step.
@@ -31,29 +28,29 @@ public:
         std::int32_t lineError = 0;
         std::int32_t perpendicularError = 0;
         // 32-bit counter: a 16-bit step index could never pass dx = 32767.
-        for (stepIndex_ = 0; stepIndex_ <= dx_; ++stepIndex_) {
+        for (stepIndex_ = 0; stepIndex_ <= terms_.dx; ++stepIndex_) {
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, spine);
             DrawPerpendicular(spine, lineError, perpendicularError);
             // Midpoint test with the tie moving up, unlike the thin line.
-            if (lineError < stepThreshold_) {
+            if (lineError < terms_.stepThreshold) {
                 ++spine.x;
             } else {
-                lineError -= twoDx_;
-                if (perpendicularError < stepThreshold_) {
+                lineError -= terms_.twoDx;
+                if (perpendicularError < terms_.stepThreshold) {
                     ++spine.x;
                     ++spine.y;
-                    perpendicularError += squareIncrement_;
+                    perpendicularError += terms_.squareIncrement;
                 } else {
                     // Double step: the extra run from the cell between the two
                     // spine cells fills the gap the diagonal would leave.
                     ++spine.y;
-                    perpendicularError += diagonalIncrement_;
+                    perpendicularError += terms_.diagonalIncrement;
                     painter_.LinkStart(previousStart, spine);
                     DrawPerpendicular(spine, lineError, perpendicularError);
                     ++spine.x;
                 }
             }
-            lineError += squareIncrement_;
+            lineError += terms_.squareIncrement;
         }
     }
 
@@ -62,7 +59,7 @@ private:
     // within the thickness of this step.
     void DrawPerpendicular(GridPoint startCell, std::int32_t lineError, std::int32_t runError) {
         const float thickness =
-            ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(dx_),
+            ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
                         line_.thickness, line_.thickvar);
         thicknessLimit_ = static_cast<float>(thickness * 2.0L * length_);
         // A limit above 32767, infinite or NaN acts as 32767: every run then
@@ -81,14 +78,14 @@ private:
                 line_.patternIndex, {pixelIndex_, static_cast<std::int16_t>(stepIndex_)});
             painter_.PlotPixel(cell, colour);
             if (line_.startPointsOnly) return;
-            if (runError < stepThreshold_) {
+            if (runError < terms_.stepThreshold) {
                 ++cell.y;
-                runError += squareIncrement_;
-                distanceTerm += twoDx_;
+                runError += terms_.squareIncrement;
+                distanceTerm += terms_.twoDx;
             } else {
                 --cell.x;
                 ++cell.y;
-                runError += diagonalIncrement_;
+                runError += terms_.diagonalIncrement;
                 distanceTerm += runDiagonalIncrement_;
             }
         }
@@ -96,15 +93,8 @@ private:
 
     const ThickLine& line_;
     CellPainter& painter_;
-    // 32-bit terms: 2·dx and the spine's errors overflow 16 bits once dx
-    // reaches 16384.
-    const std::int32_t dx_;
-    const std::int32_t dy_;
-    const std::int32_t twoDx_;
-    const std::int32_t squareIncrement_;
-    const std::int32_t diagonalIncrement_;
+    const LineTerms terms_;
     const std::int32_t runDiagonalIncrement_;
-    const std::int32_t stepThreshold_;
     const float length_;
     std::int32_t stepIndex_ = 0;
     std::int16_t pixelIndex_ = 0;
