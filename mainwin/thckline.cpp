@@ -138,16 +138,24 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shown_ || event->spontaneous()) return;
     shown_ = true;
     FormShow();
-    // The desktop frames the window once it is mapped; then the client area
-    // is fitted so that the outer size comes out as designed.
     QTimer::singleShot(0, this, &TForm1::fitOuterSize);
 }
 
+void TForm1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!fitted_) fitOuterSize();
+}
+
 void TForm1::fitOuterSize() {
+    // The desktop frames the window some time after it is mapped, and moves
+    // it then; once the frame is known the client area is fitted, once, so
+    // that the outer size comes out as designed.
     const QWindow* window = windowHandle();
-    if (!window) return;
+    if (fitted_ || !window) return;
     const QMargins frame = window->frameMargins();
-    if (!frame.isNull()) resize(kOuterSize.shrunkBy(frame));
+    if (frame.isNull()) return;
+    resize(kOuterSize.shrunkBy(frame));
+    fitted_ = true;
 }
 
 void TForm1::ThinBtnClick() {

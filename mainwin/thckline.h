@@ -57,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void createControls();
@@ -76,4 +77,5 @@ private:
     DrawingForm form_;
     PictureMenu* pictureMenu_ = nullptr;
     bool shown_ = false;
+    bool fitted_ = false;
 };
