@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "mainwin/thckline.h"
+#include "shownwindow.h"
 #include "modalanswer.h"
 #include "platform/dropdowncombo.h"
 #include "platform/imagecontrol.h"
@@ -15,11 +16,10 @@ namespace {
 
 constexpr char kOctantMessage[] = "Invalid Coordinates - Line not in first Octant";
 
-class ClickTest : public ::testing::Test {
+class ClickTest : public ShownWindowTest {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(U'.');
-        form->show();
+        ShownWindowTest::SetUp();
         emptyGrid = form->image->picture();
     }
 
@@ -27,7 +27,6 @@ protected:
 
     QColor at(int x, int y) const { return form->image->picture().pixelColor(x, y); }
 
-    std::unique_ptr<TForm1> form;
     QImage emptyGrid;
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "mainwin/thckline.h"
+#include "shownwindow.h"
 #include "platform/qtext.h"
 
 namespace {
@@ -35,14 +36,7 @@ TEST(FirstCharactersTest, ALongTextCostsOnlyItsFirstCharacters) {
     EXPECT_LT(timer.elapsed(), 1000);
 }
 
-class HostileTextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>(U'.');
-        form->show();
-    }
-    std::unique_ptr<TForm1> form;
-};
+using HostileTextTest = ShownWindowTest;
 
 TEST_F(HostileTextTest, TextThatIsNotPlainAsciiTakesTheFallbacks) {
     const QString texts[] = {

@@ -11,16 +11,16 @@
 
 #include "mainwin/picturemenu.h"
 #include "mainwin/thckline.h"
+#include "shownwindow.h"
 #include "modalanswer.h"
 #include "platform/imagecontrol.h"
 
 namespace {
 
-class PictureMenuTest : public ::testing::Test {
+class PictureMenuTest : public ShownWindowTest {
 protected:
     void SetUp() override {
-        form = std::make_unique<TForm1>(U'.');
-        form->show();
+        ShownWindowTest::SetUp();
         form->ThickPerpBtn->click();
     }
 
@@ -35,8 +35,6 @@ protected:
             }
         });
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(PictureMenuTest, OffersCopyAndSaveOnThePicture) {

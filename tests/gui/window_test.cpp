@@ -9,20 +9,13 @@
 
 #include "mainwin/helptext.h"
 #include "mainwin/thckline.h"
+#include "shownwindow.h"
 #include "platform/dropdowncombo.h"
 #include "platform/imagecontrol.h"
 
 namespace {
 
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>(U'.');
-        form->show();
-    }
-
-    std::unique_ptr<TForm1> form;
-};
+using WindowTest = ShownWindowTest;
 
 TEST_F(WindowTest, FirstShowFillsTheControlsWithTheDefaults) {
     EXPECT_EQ(form->windowTitle(), "Thick Line Drawing Demonstration Program");
