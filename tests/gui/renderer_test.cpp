@@ -224,12 +224,15 @@ TEST_F(RendererCommandTest, HelpAndVersion) {
     EXPECT_TRUE(out.startsWith("thickline-render "));
 }
 
-TEST_F(RendererCommandTest, UnwritableFileExitsWithThreeAndLeavesNothing) {
+TEST_F(RendererCommandTest, FileInAMissingFolderExitsWithThree) {
     const QString missing = path("no/such/folder/p.png");
     EXPECT_EQ(run({"--png", missing}), 3);
     EXPECT_TRUE(err.contains(missing));
+    EXPECT_TRUE(err.contains("No such file or directory"));
+}
 
-    // A folder that cannot be written to: nothing, not even a temporary file.
+TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
+    // Nothing is left, not even a temporary file.
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     if (QFileInfo(path("locked")).isWritable()) GTEST_SKIP() << "running with rights over every folder";
