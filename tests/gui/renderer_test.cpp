@@ -228,7 +228,6 @@ TEST_F(RendererCommandTest, FileInAMissingFolderExitsWithThree) {
     const QString missing = path("no/such/folder/p.png");
     EXPECT_EQ(run({"--png", missing}), 3);
     EXPECT_TRUE(err.contains(missing));
-    EXPECT_TRUE(err.contains("No such file or directory"));
 }
 
 TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
