@@ -7,8 +7,11 @@ void RatioReporter::compare(std::string reference, std::string subject) {
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    // One time per benchmark: its run, or with repetitions their median.
     for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+            seconds_[run.run_name.str()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     ConsoleReporter::ReportRuns(runs);
 }
 
@@ -20,7 +23,7 @@ void RatioReporter::Finalize() {
         const auto r = seconds_.find(reference);
         const auto s = seconds_.find(subject);
         if (r == seconds_.end() || s == seconds_.end() || s->second <= 0) continue;
-        std::printf("  %-40s / %-28s %8.2f\n", reference.c_str(), subject.c_str(),
+        std::printf("  %-12s / %-10s %10.4f\n", reference.c_str(), subject.c_str(),
                     r->second / s->second);
     }
 }
