@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/colour.h"
+#include "raster/gridpoint.h"
+
+enum class Walk { thin, perpendicular, parallel };
+
+struct DrawnCell {
+    GridPoint point;
+    Colour colour;
+
+    friend bool operator==(const DrawnCell&, const DrawnCell&) = default;
+};
+
+// A run: where it starts and the cells it paints, in order. A run of a thick
+// line may paint nothing; the thin line is one run.
+struct DrawnRun {
+    GridPoint start;
+    std::vector<DrawnCell> cells;
+
+    friend bool operator==(const DrawnRun&, const DrawnRun&) = default;
+};
+
+using Drawing = std::vector<DrawnRun>;
+
+inline std::string pointText(GridPoint p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
