@@ -1,11 +1,16 @@
 # Installs the Debian packages the project needs when any is missing.
-# Sourced by the run and test commands.
+# Sourced by the run, test and fuzz commands.
 
 THICKLINE_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev libcairo2-dev
     fonts-liberation2 locales
+)
+
+# The fuzz targets are built with clang and its libFuzzer.
+THICKLINE_FUZZ_PACKAGES=(
+    cmake make clang libclang-rt-14-dev
 )
 
 ensure_packages() {
