@@ -1,0 +1,18 @@
+// Leaks that LeakSanitizer would report but that are not ours: caches that
+// Qt, fontconfig, FreeType and GLib keep for the life of the process, and
+// the locale search path that glibc keeps once given. Built into every test
+// program, so that no run depends on its environment.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6Core\n"
+           "leak:libQt6Gui\n"
+           "leak:libQt6Widgets\n"
+           "leak:libfontconfig\n"
+           "leak:libfreetype\n"
+           "leak:libglib-2.0\n"
+           "leak:libdbus-1\n"
+           "leak:__argz_add_sep\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
