@@ -17,6 +17,7 @@
 #include "fuzz/failure.h"
 #include "fuzz/textrules.h"
 #include "mainwin/parsepoint.h"
+#include "tests/optionalconversions.h"
 #include "platform/textconv.h"
 
 namespace {
@@ -57,24 +58,9 @@ char32_t separatorFor(ByteReader& reader) {
     }
 }
 
-std::optional<std::int32_t> convertedInteger(std::u32string_view text) {
-    try {
-        return textToInteger(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<long double> convertedReal(std::u32string_view text, char32_t separator) {
-    try {
-        return textToReal(text, separator);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
 
 void checkInteger(std::u32string_view text) {
-    const std::optional<std::int32_t> actual = convertedInteger(text);
+    const std::optional<std::int32_t> actual = readInteger(text);
     const std::optional<std::int32_t> expected = integerByRule(text);
     if (actual != expected) {
         fail("textToInteger(" + printable(text) + ") gives " +
@@ -90,7 +76,7 @@ bool sameReal(std::optional<long double> a, std::optional<long double> b) {
 }
 
 void checkReal(std::u32string_view text, char32_t separator) {
-    const std::optional<long double> actual = convertedReal(text, separator);
+    const std::optional<long double> actual = readReal(text, separator);
     const std::optional<long double> expected = realByRule(text, separator);
     if (!sameReal(actual, expected)) {
         fail("textToReal(" + printable(text) + ", " + printable({&separator, 1}) + ") gives " +
@@ -120,7 +106,7 @@ void checkParsePoint(std::u32string_view text) {
 void checkRoundTrip(float value, char32_t separator) {
     if (!std::isfinite(value) || (separator >= U'0' && separator <= U'9')) return;
     const std::u32string text = realToText(value, separator);
-    const std::optional<long double> back = convertedReal(text, separator);
+    const std::optional<long double> back = readReal(text, separator);
     if (!back || static_cast<float>(*back) != value) {
         fail("realToText(" + describe(value) + ") = " + printable(text) + " reads back as " +
              describe(back));

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "optionalconversions.h"
+
 using namespace std::literals;
 
 namespace {
@@ -31,21 +33,6 @@ std::string printable(std::u32string_view text) {
 
 std::u32string repeated(std::size_t count, char32_t c) { return std::u32string(count, c); }
 
-std::optional<std::int32_t> readInteger(std::u32string_view text) {
-    try {
-        return textToInteger(text);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<long double> readReal(std::u32string_view text, char32_t separator) {
-    try {
-        return textToReal(text, separator);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
 
 // The tables write the decimal separator as a full stop.
 std::u32string withSeparator(std::u32string_view text, char32_t separator) {
