@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <memory>
 
 #include "mainwin/helptext.h"
@@ -126,6 +128,27 @@ TEST_F(WindowTest, HelpShowsAndHidesTheHelpPanelOverAnUnchangedPicture) {
 TEST_F(WindowTest, ExitClosesTheWindow) {
     form->exitbtn->click();
     EXPECT_FALSE(form->isVisible());
+}
+
+// Closing the main window, by Exit or by the window's own close command,
+// ends the event loop at once, without a question, with exit code 0.
+TEST_F(WindowTest, ClosingTheWindowEndsTheEventLoopWithCodeZero) {
+    for (const bool byExit : {true, false}) {
+        if (!form->isVisible()) form->show();
+        QTimer::singleShot(0, form.get(), [this, byExit] {
+            if (byExit) {
+                form->exitbtn->click();
+            } else {
+                form->close();
+            }
+        });
+        // A watchdog, gone with this pass: a loop that did not end would
+        // fail, not hang.
+        QObject watchdog;
+        QTimer::singleShot(5000, &watchdog, [] { QApplication::exit(1); });
+        EXPECT_EQ(QApplication::exec(), 0) << (byExit ? "Exit" : "close");
+        EXPECT_FALSE(form->isVisible());
+    }
 }
 
 TEST_F(WindowTest, TheFirstGridIsFramedInBlack) {
