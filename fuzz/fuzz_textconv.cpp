@@ -18,25 +18,12 @@
 #include "fuzz/textrules.h"
 #include "mainwin/parsepoint.h"
 #include "tests/optionalconversions.h"
+#include "tests/printabletext.h"
 #include "platform/textconv.h"
 
 namespace {
 
 constexpr std::size_t kMaxYPart = 99;
-
-std::string printable(std::u32string_view text) {
-    std::string out = "\"";
-    for (const char32_t c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "<U+%04X>", static_cast<unsigned>(c));
-            out += escape;
-        }
-    }
-    return out + "\"";
-}
 
 std::string describe(std::optional<long double> value) {
     if (!value) return "refused";

@@ -3,30 +3,18 @@
 #include "mainwin/parsepoint.h"
 #include "raster/octant.h"
 
+#include "printabletext.h"
 #include "printers.h"
 
 #include <ostream>
 
 namespace {
 
-// Shows a text with its non-ASCII characters as code points.
-void printText(const std::u32string& text, std::ostream* os) {
-    *os << '"';
-    for (const char32_t c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            *os << static_cast<char>(c);
-        } else {
-            *os << "<U+" << std::hex << static_cast<unsigned>(c) << std::dec << '>';
-        }
-    }
-    *os << '"';
-}
-
 struct PointCase {
     std::u32string text;
     GridPoint point;
 
-    friend void PrintTo(const PointCase& c, std::ostream* os) { printText(c.text, os); }
+    friend void PrintTo(const PointCase& c, std::ostream* os) { *os << printable(c.text); }
 };
 
 class ParsePointTest : public ::testing::TestWithParam<PointCase> {};
@@ -65,9 +53,7 @@ struct OctantCase {
     bool accepted;
 
     friend void PrintTo(const OctantCase& c, std::ostream* os) {
-        printText(c.start, os);
-        *os << " to ";
-        printText(c.end, os);
+        *os << printable(c.start) << " to " << printable(c.end);
     }
 };
 

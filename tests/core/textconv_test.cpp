@@ -11,25 +11,11 @@
 #include <string_view>
 
 #include "optionalconversions.h"
+#include "printabletext.h"
 
 using namespace std::literals;
 
 namespace {
-
-// A code-point text as printable ASCII, other code points as <U+XXXX>.
-std::string printable(std::u32string_view text) {
-    std::string out;
-    for (const char32_t c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "<U+%04X>", static_cast<unsigned>(c));
-            out += escape;
-        }
-    }
-    return out;
-}
 
 std::u32string repeated(std::size_t count, char32_t c) { return std::u32string(count, c); }
 
