@@ -3,15 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-// A view of the bitmap's memory, valid while the bitmap lives.
-QImage view(const Bitmap& bitmap) {
-    return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
-                  bitmap.bytesPerLine(), QImage::Format_RGBX8888);
-}
-
-}  // namespace
+#include "platform/bitmapimage.h"
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent), surface_(0, 0, text_) {
     setAttribute(Qt::WA_StaticContents);
@@ -35,7 +27,7 @@ void ImageControl::setWidth(int width) {
 
 QImage ImageControl::picture() const {
     const Bitmap* bitmap = surface_.bitmap();
-    return bitmap ? view(*bitmap).copy() : QImage();
+    return bitmap ? bitmapPicture(*bitmap) : QImage();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
@@ -43,5 +35,5 @@ void ImageControl::paintEvent(QPaintEvent*) {
     if (!bitmap) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, view(*bitmap));
+    painter.drawImage(0, 0, bitmapView(*bitmap));
 }

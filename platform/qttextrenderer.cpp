@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "platform/bitmapimage.h"
 #include "platform/qtext.h"
 
 QColor toQColor(Colour c) {
@@ -43,8 +44,7 @@ void QtTextRenderer::drawText(Bitmap& bitmap, int x, int y, std::u32string_view 
         return;
 
     const QString qtext = toQString(text);
-    QImage image(reinterpret_cast<uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
-                 bitmap.bytesPerLine(), QImage::Format_RGBX8888);
+    QImage image = paintableView(bitmap);
     QPainter painter(&image);
     painter.fillRect(x, y, f.metrics.horizontalAdvance(qtext), f.metrics.height(),
                      toQColor(boxColour));

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "mainwin/drawingform.h"
+#include "platform/bitmapimage.h"
 #include "platform/savefile.h"
 #include "render/drawingjson.h"
 #include "render/drawingrecord.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kRefused = 1;
 constexpr int kUnwritable = 3;
-
-QImage pictureOf(const Bitmap& bitmap) {
-    return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
-                  bitmap.bytesPerLine(), QImage::Format_RGBX8888)
-        .copy();
-}
 
 void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
     if (text) controls.typeText(box, *text);
@@ -61,7 +56,7 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
 
     Rendering rendering;
     rendering.accepted = !controls.refused();
-    rendering.picture = pictureOf(*image.bitmap());
+    rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
     rendering.json = drawingJson(rendering.accepted, record);
     return rendering;
