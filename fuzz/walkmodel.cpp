@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "raster/linelength.h"
+#include "raster/thicknessat.h"
 #include "raster/patterncolor.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "grid/drawgrid.h"
 
+#include "grid/gridtoscreen.h"
 #include "platform/textconv.h"
 
 namespace {

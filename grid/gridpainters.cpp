@@ -1,5 +1,6 @@
 #include "grid/gridpainters.h"
 
+#include "grid/gridtoscreen.h"
 #include "platform/textconv.h"
 
 namespace {

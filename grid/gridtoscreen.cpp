@@ -1,4 +1,4 @@
-#include "grid/gridview.h"
+#include "grid/gridtoscreen.h"
 
 namespace {
 // Distance of column 0 from the left edge and of row 0 from the bottom edge.

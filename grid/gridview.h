@@ -1,7 +1,6 @@
 #pragma once
 
 #include "grid/drawstate.h"
-#include "platform/canvas.h"
 #include "platform/imagesurface.h"
 
 // What the grid view works on: the window's drawing state and its image.
@@ -9,8 +8,3 @@ struct GridView {
     DrawState& state;
     ImageSurface& image;
 };
-
-// Centre of grid point p in image pixels: x = gx * pixsize + 10 and
-// y = H - gy * pixsize - 10, with H the image's height. Computed in 32 bits,
-// so a point far outside the grid stays outside the picture.
-ImagePoint GridToScreen(const GridView& view, GridPoint p);

@@ -5,9 +5,10 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
-#include "platform/imagecontrol.h"
-#include "platform/messagedialog.h"
-#include "platform/savefile.h"
+#include "platform/qt/imagecontrol.h"
+#include "platform/qt/messagedialog.h"
+#include "platform/qt/pngencoding.h"
+#include "platform/qt/savefile.h"
 
 PictureMenu::PictureMenu(ImageControl* image, QWidget* owner)
     : QObject(image),

@@ -13,11 +13,11 @@
 
 #include "mainwin/helptext.h"
 #include "mainwin/picturemenu.h"
-#include "platform/dropdowncombo.h"
-#include "platform/imagecontrol.h"
-#include "platform/messagedialog.h"
-#include "platform/pixelfont.h"
-#include "platform/qtext.h"
+#include "platform/qt/dropdowncombo.h"
+#include "platform/qt/imagecontrol.h"
+#include "platform/qt/messagedialog.h"
+#include "platform/qt/pixelfont.h"
+#include "platform/qt/qtext.h"
 
 namespace {
 

@@ -11,10 +11,3 @@ float LineLength(std::int16_t a, std::int16_t b) {
     const std::int64_t sumOfSquares = magA * magA + magB * magB;
     return static_cast<float>(std::sqrt(static_cast<long double>(sumOfSquares)));
 }
-
-float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickvar) {
-    // Extended precision: i × thickvar may exceed the range of a single
-    // even when the thickness at step i does not.
-    const long double step = static_cast<long double>(i) * thickvar / n;
-    return static_cast<float>(step + thickness);
-}

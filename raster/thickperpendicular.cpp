@@ -2,6 +2,7 @@
 
 #include "raster/lineterms.h"
 #include "raster/linelength.h"
+#include "raster/thicknessat.h"
 #include "raster/octant.h"
 #include "raster/patterncolor.h"
 #include "raster/thickline.h"

@@ -1,6 +1,6 @@
 #include "render/rendercontrols.h"
 
-#include "platform/qtext.h"
+#include "platform/qt/qtext.h"
 
 std::u32string RenderControls::editText(EditBox box, std::size_t maxLength) const {
     return firstCharacters(texts_[index(box)], maxLength);

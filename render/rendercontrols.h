@@ -5,7 +5,7 @@
 
 #include "mainwin/formcontrols.h"
 #include "platform/imagesurface.h"
-#include "platform/qttextrenderer.h"
+#include "platform/qt/qttextrenderer.h"
 
 // The main window's controls as plain values, for drawing without a window.
 // The message box becomes a note that the line was refused.

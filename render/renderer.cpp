@@ -7,8 +7,9 @@
 #include <optional>
 
 #include "mainwin/drawingform.h"
-#include "platform/bitmapimage.h"
-#include "platform/savefile.h"
+#include "platform/qt/bitmapimage.h"
+#include "platform/qt/pngencoding.h"
+#include "platform/qt/savefile.h"
 #include "render/drawingjson.h"
 #include "render/drawingrecord.h"
 #include "render/rendercontrols.h"

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPen>
 
-#include "platform/qtext.h"
-#include "platform/qttextrenderer.h"
+#include "platform/qt/qtext.h"
+#include "platform/qt/qtcolourfont.h"
 
 SvgDevice::SvgDevice(int width, int height) : picture_(0, 0, width, height), buffer_(&data_) {
     generator_.setOutputDevice(&buffer_);

@@ -3,6 +3,7 @@
 #include "printers.h"
 #include "gridfixture.h"
 #include "grid/drawgrid.h"
+#include "grid/gridtoscreen.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "mainwin/thckline.h"
 #include "shownwindow.h"
 #include "modalanswer.h"
-#include "platform/dropdowncombo.h"
-#include "platform/imagecontrol.h"
+#include "platform/qt/dropdowncombo.h"
+#include "platform/qt/imagecontrol.h"
 
 namespace {
 

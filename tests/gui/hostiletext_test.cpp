@@ -7,7 +7,7 @@
 
 #include "mainwin/thckline.h"
 #include "shownwindow.h"
-#include "platform/qtext.h"
+#include "platform/qt/qtext.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "mainwin/thckline.h"
 #include "modalanswer.h"
-#include "platform/dropdowncombo.h"
-#include "platform/imagecontrol.h"
+#include "platform/qt/dropdowncombo.h"
+#include "platform/qt/imagecontrol.h"
 #include "render/renderer.h"
 
 #if defined(__SANITIZE_ADDRESS__)

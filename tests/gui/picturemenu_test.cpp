@@ -13,7 +13,7 @@
 #include "mainwin/thckline.h"
 #include "shownwindow.h"
 #include "modalanswer.h"
-#include "platform/imagecontrol.h"
+#include "platform/qt/imagecontrol.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "printers.h"
 #include "platform/imagesurface.h"
-#include "platform/qttextrenderer.h"
+#include "platform/qt/qttextrenderer.h"
 
 namespace {
 

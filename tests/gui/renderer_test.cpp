@@ -15,8 +15,8 @@
 
 #include "mainwin/thckline.h"
 #include "picturefailure.h"
-#include "platform/dropdowncombo.h"
-#include "platform/imagecontrol.h"
+#include "platform/qt/dropdowncombo.h"
+#include "platform/qt/imagecontrol.h"
 #include "render/renderer.h"
 
 namespace {

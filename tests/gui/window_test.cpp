@@ -12,8 +12,8 @@
 #include "mainwin/helptext.h"
 #include "mainwin/thckline.h"
 #include "shownwindow.h"
-#include "platform/dropdowncombo.h"
-#include "platform/imagecontrol.h"
+#include "platform/qt/dropdowncombo.h"
+#include "platform/qt/imagecontrol.h"
 
 namespace {
 

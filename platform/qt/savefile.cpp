@@ -1,7 +1,5 @@
-#include "platform/savefile.h"
+#include "platform/qt/savefile.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QSaveFile>
 
 std::optional<QString> saveAtomically(const QString& path, const QByteArray& data) {
@@ -14,13 +12,4 @@ std::optional<QString> saveAtomically(const QString& path, const QByteArray& dat
     }
     if (!file.commit()) return file.errorString();
     return std::nullopt;
-}
-
-QByteArray encodePng(const QImage& image) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.write(image.convertToFormat(QImage::Format_RGB888));
-    return data;
 }

@@ -1,4 +1,4 @@
-#include "platform/bitmapimage.h"
+#include "platform/qt/bitmapimage.h"
 
 QImage bitmapView(const Bitmap& bitmap) {
     return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),

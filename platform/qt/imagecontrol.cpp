@@ -1,9 +1,9 @@
-#include "platform/imagecontrol.h"
+#include "platform/qt/imagecontrol.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include "platform/bitmapimage.h"
+#include "platform/qt/bitmapimage.h"
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent), surface_(0, 0, text_) {
     setAttribute(Qt::WA_StaticContents);

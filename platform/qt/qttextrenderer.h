@@ -26,8 +26,3 @@ private:
 
     std::optional<Face> face_;
 };
-
-QColor toQColor(Colour c);
-
-// The Qt font of a canvas font: its face, and an em in pixels for its size.
-QFont toQFont(const CanvasFont& font);

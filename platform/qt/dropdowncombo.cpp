@@ -1,4 +1,4 @@
-#include "platform/dropdowncombo.h"
+#include "platform/qt/dropdowncombo.h"
 
 #include <QLineEdit>
 

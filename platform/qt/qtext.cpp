@@ -1,4 +1,4 @@
-#include "platform/qtext.h"
+#include "platform/qt/qtext.h"
 
 QString toQString(std::u32string_view text) {
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "platform/imagesurface.h"
-#include "platform/qttextrenderer.h"
+#include "platform/qt/qttextrenderer.h"
 
 // Shows the canvas bitmap at its top-left corner, pixel for pixel: on a
 // high-density screen each pixel is enlarged without smoothing, so the cells

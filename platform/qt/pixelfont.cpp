@@ -1,4 +1,4 @@
-#include "platform/pixelfont.h"
+#include "platform/qt/pixelfont.h"
 
 #include <QStringList>
 #include <cstdlib>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -9,6 +8,3 @@
 // renamed over path once complete, so no partial file is ever left behind.
 // Returns the reason when the file cannot be written.
 std::optional<QString> saveAtomically(const QString& path, const QByteArray& data);
-
-// The image as PNG file data.
-QByteArray encodePng(const QImage& image);

@@ -1,23 +1,13 @@
-#include "platform/qttextrenderer.h"
+#include "platform/qt/qttextrenderer.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 
-#include "platform/bitmapimage.h"
-#include "platform/qtext.h"
-
-QColor toQColor(Colour c) {
-    return QColor(c.red(), c.green(), c.blue());
-}
-
-QFont toQFont(const CanvasFont& font) {
-    QFont qfont = font.name.empty() ? QFont() : QFont(QString::fromStdString(font.name));
-    // A fixed em in bitmap pixels, whatever the screen's resolution.
-    qfont.setPixelSize(emPixels(font.size));
-    return qfont;
-}
+#include "platform/qt/bitmapimage.h"
+#include "platform/qt/qtcolourfont.h"
+#include "platform/qt/qtext.h"
 
 const QtTextRenderer::Face& QtTextRenderer::face(const CanvasFont& font) {
     if (!face_ || face_->font != font) {

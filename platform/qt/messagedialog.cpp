@@ -1,4 +1,4 @@
-#include "platform/messagedialog.h"
+#include "platform/qt/messagedialog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
