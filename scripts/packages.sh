@@ -37,10 +37,10 @@ THICKLINE_PACKAGE_PACKAGES=(
 ensure_packages() {
     local missing=()
     local package
-    # One query for all of them: a missing package is reported on standard
-    # error and left out of the list of installed ones.
+    # One query for all of them; it fails when it knows a package not at all,
+    # which is then missing too.
     local installed
-    installed=$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null \
+    installed=$({ dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true; } \
         | awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }')
     for package in "$@"; do
         grep -qxF "$package" <<<"$installed" || missing+=("$package")
