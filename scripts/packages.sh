@@ -1,9 +1,10 @@
 # Installs the Debian packages the project needs when any is missing.
 # Sourced by the run, test, bench, fuzz and package commands.
 
-# Building and running the program and the headless renderer.
+# Building and running the program and the headless renderer; Ninja, whose
+# check of an up-to-date build takes hundredths of a second.
 THICKLINE_RUN_PACKAGES=(
-    cmake make g++
+    cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
     fonts-liberation2
 )
@@ -11,7 +12,7 @@ THICKLINE_RUN_PACKAGES=(
 # The benchmarks, with Cairo's band fill to compare with.
 THICKLINE_BENCH_PACKAGES=(
     "${THICKLINE_RUN_PACKAGES[@]}"
-    libbenchmark-dev libcairo2-dev pkg-config
+    make libbenchmark-dev libcairo2-dev pkg-config
 )
 
 # The test suite: GoogleTest, the locale compiler for the decimal separator
