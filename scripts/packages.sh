@@ -16,11 +16,11 @@ THICKLINE_BENCH_PACKAGES=(
 )
 
 # The test suite: GoogleTest, the locale compiler for the decimal separator
-# tests, the metainfo validator and the renderer's man page, and the
-# benchmarks, which it builds too.
+# tests, the validators of the metainfo and the desktop entry, the renderer's
+# man page, and the benchmarks, which it builds too.
 THICKLINE_TEST_PACKAGES=(
     "${THICKLINE_BENCH_PACKAGES[@]}"
-    libgtest-dev locales appstream help2man
+    libgtest-dev locales appstream desktop-file-utils help2man
 )
 
 # The fuzz targets are built with clang and its libFuzzer.
