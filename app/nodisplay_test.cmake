@@ -10,8 +10,8 @@ set(cases
     "neither DISPLAY nor WAYLAND_DISPLAY is set"
     "QT_QPA_PLATFORM=xcb|--unset=DISPLAY|WAYLAND_DISPLAY=wayland-0"
     "QT_QPA_PLATFORM asks for X11 \\(xcb\\) and DISPLAY is not set"
-    "QT_QPA_PLATFORM=xcb|DISPLAY=:9|--unset=WAYLAND_DISPLAY|XAUTHORITY=/nonexistent"
-    "could not connect to display :9"
+    "QT_QPA_PLATFORM=xcb|DISPLAY=:4711|--unset=WAYLAND_DISPLAY"
+    "could not connect to display :4711"
 )
 set(remedy "; set DISPLAY to your X display, or use thickline-render to draw without a window\n$")
 
