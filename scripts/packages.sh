@@ -1,11 +1,26 @@
 # Installs the Debian packages the project needs when any is missing.
-# Sourced by the run, test and fuzz commands.
+# Sourced by the run, test, bench, fuzz and package commands.
 
-THICKLINE_PACKAGES=(
-    cmake make g++ pkg-config
+# Building and running the program and the headless renderer; Ninja, whose
+# check of an up-to-date build takes hundredths of a second.
+THICKLINE_RUN_PACKAGES=(
+    cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
-    libgtest-dev libbenchmark-dev libcairo2-dev
-    fonts-liberation2 locales
+    fonts-liberation2
+)
+
+# The benchmarks, with Cairo's band fill to compare with.
+THICKLINE_BENCH_PACKAGES=(
+    "${THICKLINE_RUN_PACKAGES[@]}"
+    make libbenchmark-dev libcairo2-dev pkg-config
+)
+
+# The test suite: GoogleTest, the locale compiler for the decimal separator
+# tests, the validators of the metainfo and the desktop entry, the renderer's
+# man page, and the benchmarks, which it builds too.
+THICKLINE_TEST_PACKAGES=(
+    "${THICKLINE_BENCH_PACKAGES[@]}"
+    libgtest-dev locales appstream desktop-file-utils help2man
 )
 
 # The fuzz targets are built with clang and its libFuzzer.
@@ -13,12 +28,23 @@ THICKLINE_FUZZ_PACKAGES=(
     cmake make clang libclang-rt-14-dev
 )
 
+# The Debian package: the renderer's man page and the shared-library
+# dependencies, which dpkg-shlibdeps finds for CPack.
+THICKLINE_PACKAGE_PACKAGES=(
+    "${THICKLINE_RUN_PACKAGES[@]}"
+    help2man dpkg-dev file
+)
+
 ensure_packages() {
     local missing=()
     local package
+    # One query for all of them; it fails when it knows a package not at all,
+    # which is then missing too.
+    local installed
+    installed=$({ dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true; } \
+        | awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }')
     for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
