@@ -4,7 +4,7 @@
 THICKLINE_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev
-    libboost-dev qt6-charts-dev
+    libboost-dev qt6-charts-dev libqt6opengl6-dev
     libgtest-dev libbenchmark-dev libcairo2-dev
     fonts-liberation2 locales
 )
