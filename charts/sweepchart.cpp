@@ -1,6 +1,7 @@
 #include "charts/sweepchart.h"
 
 #include <QBuffer>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
@@ -60,7 +61,7 @@ void addSeries(QChart& chart, const Sweep& sweep, const SweepSeries& series, Fig
         range.highest = std::max(range.highest, value);
         line->append(sweep.directions[i].angle, value);
     }
-    QPen pen(methodColour(series.method), 2.0, style);
+    QPen pen(methodColour(series.method), 2.5, style);
     line->setPen(pen);
     chart.addSeries(line);
 }
@@ -88,6 +89,9 @@ void paintCharts(QPainter& painter, const Sweep& sweep) {
 std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind) {
     auto chart = std::make_unique<QChart>();
     const bool painted = kind == SweepChartKind::paintedAndIdeal;
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    chart->setTitleFont(titleFont);
     chart->setTitle((painted ? QStringLiteral("Cells painted and ideal cells over the first octant")
                              : QStringLiteral("Missing and extra cells over the first octant")) +
                     "<br>" + inputsText(sweep.inputs));
