@@ -101,16 +101,16 @@ IdealBand::IdealBand(Kind kind, GridPoint start, GridPoint end, float thickness,
     const long double startWidth = thickness;
     const long double endWidth = startWidth + thickvar;
     // Where the width reaches zero, when it changes sign along the line.
-    const long double zeroAt = startWidth / (startWidth - endWidth);
+    const auto zeroAt = [&] { return startWidth / (startWidth - endWidth); };
     if (startWidth > 0 && endWidth > 0) {
         outline_ = {along(0, 0), along(1, 0), along(1, endWidth), along(0, startWidth)};
         area_ = static_cast<double>(length_ * (startWidth + endWidth) / 2);
     } else if (startWidth > 0) {
-        outline_ = {along(0, 0), along(zeroAt, 0), along(0, startWidth)};
-        area_ = static_cast<double>(length_ * zeroAt * startWidth / 2);
+        outline_ = {along(0, 0), along(zeroAt(), 0), along(0, startWidth)};
+        area_ = static_cast<double>(length_ * zeroAt() * startWidth / 2);
     } else if (endWidth > 0) {
-        outline_ = {along(zeroAt, 0), along(1, 0), along(1, endWidth)};
-        area_ = static_cast<double>(length_ * (1 - zeroAt) * endWidth / 2);
+        outline_ = {along(zeroAt(), 0), along(1, 0), along(1, endWidth)};
+        area_ = static_cast<double>(length_ * (1 - zeroAt()) * endWidth / 2);
     }
 
     // A right edge on the far side when its inward normal points left:

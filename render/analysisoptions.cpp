@@ -22,9 +22,10 @@ std::optional<QString> AnalysisOptionSet::read(const QCommandLineParser& parser,
     if (parser.isSet(sweepCsv_)) options.sweepCsv = parser.value(sweepCsv_);
     if (!options.sweeping()) return std::nullopt;
 
-    for (const char* drawingOutput : {"png", "svg", "json"}) {
-        if (parser.isSet(drawingOutput))
-            return QStringLiteral("A sweep draws no single line: leave out --%1").arg(drawingOutput);
+    // A sweep draws its own lines from (0, 0), whole, and writes no drawing.
+    for (const char* drawingOption : {"start", "end", "start-points-only", "png", "svg", "json"}) {
+        if (parser.isSet(drawingOption))
+            return QStringLiteral("A sweep draws no single line: leave out --%1").arg(drawingOption);
     }
 
     options.sweepMethods.clear();

@@ -33,6 +33,8 @@ const RefusedArguments kRefusedArguments[] = {
     {"ChartOfNoKnownKind", {"--sweep", "chart.txt"}},
     {"SweepWithADrawing", {"--sweep", "chart.svg", "--png", "line.png"}},
     {"SweepWithJson", {"--sweep-csv", "figures.csv", "--json", "-"}},
+    {"SweepWithAStartPoint", {"--sweep", "chart.svg", "--start", "1  1"}},
+    {"SweepOfStartPointsOnly", {"--sweep", "chart.svg", "--start-points-only"}},
     {"UnknownSweepMethod", {"--sweep", "chart.svg", "--sweep-methods", "perp,bold"}},
     {"SweepLengthZero", {"--sweep", "chart.svg", "--sweep-length", "0"}},
     {"SweepLengthTooLong", {"--sweep", "chart.svg", "--sweep-length", "2001"}},
