@@ -6,11 +6,15 @@
 #include <limits>
 
 // GCC sees the storage of a small cpp_int as possibly uninitialised when it
-// inlines the arithmetic; it is not.
+// inlines the arithmetic; it is not. Clang does not know the warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include "raster/octant.h"
 
@@ -113,8 +117,9 @@ IdealBand::IdealBand(Kind kind, GridPoint start, GridPoint end, float thickness,
         area_ = static_cast<double>(length_ * (1 - zeroAt()) * endWidth / 2);
     }
 
-    // A right edge on the far side when its inward normal points left:
-    // thickvar·dx + sqrt(N)·dy < 0, decided as N·dy² < thickvar²·dx².
+    // The far side is a right edge when its inward normal points left,
+    // thickvar·dx + sqrt(N)·dy < 0, that is when it falls from left to
+    // right; decided as N·dy² < thickvar²·dx². Level, it is a top edge.
     if (thickvar < 0) {
         const Dyadic v = dyadicOf(thickvar);
         cpp_int lhs = cpp_int(squaredLength_) * dy_ * dy_;

@@ -30,8 +30,8 @@ struct BandCorner {
 // the same rule. For lines of the first octant this makes the start
 // perpendicular and the far side of the band (the side away from the line)
 // hold their centres, and the end perpendicular and the ideal line itself
-// not; a variation that tilts the far side down to the right past the
-// vertical turns it into a right edge.
+// not; a variation that narrows the band so fast that the far side falls
+// from left to right turns it into a right edge (level, it is a top edge).
 class IdealBand {
 public:
     // Why a band cannot be made: the line is not in the first octant, a

@@ -11,7 +11,7 @@ THICKLINE_PACKAGES=(
 
 # The fuzz targets are built with clang and its libFuzzer.
 THICKLINE_FUZZ_PACKAGES=(
-    cmake make clang libclang-rt-14-dev
+    cmake make clang libclang-rt-14-dev libboost-dev
 )
 
 ensure_packages() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct CoverageCase {
     CoverageFigures figures;
     std::vector<GridPoint> missingCells;
     std::vector<GridPoint> extraCells;
+
+    friend void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const ThickLine kHorizontal5{{4, 2}, {20, 2}, 5.0f};

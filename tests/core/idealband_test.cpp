@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct BandCase {
     std::optional<Widths> thick;  // none: the thin band
     std::vector<GridPoint> cells;
     double area;
+
+    friend void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 };
 
 IdealBand makeBand(const BandCase& c) {
@@ -96,6 +99,16 @@ const BandCase kBandCases[] = {
      Widths{4, -4},
      {{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 2}, {2, 1}},
      8},
+    // Width 5 narrowing by 3.75 on a 3-4-5 line: the far side runs level
+    // along row 4 from (-3, 4) to (3.25, 4), a top edge that holds all seven
+    // centres on it.
+    {"LevelFarSideIsATopEdge",
+     {0, 0},
+     {4, 3},
+     Widths{5, -3.75f},
+     {{-3, 4}, {-2, 3}, {-2, 4}, {-1, 2}, {-1, 3}, {-1, 4}, {0, 1}, {0, 2}, {0, 3}, {0, 4},
+      {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {3, 4}},
+     15.625},
     // The default line with width 2 - 4f: zero half way, nothing beyond.
     {"WidthFallingBelowZero",
      {4, 2},
@@ -171,6 +184,8 @@ struct RefusalCase {
     float thickness;
     float thickvar;
     IdealBand::Refusal refusal;
+
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const RefusalCase kRefusalCases[] = {
