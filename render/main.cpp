@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@ constexpr int kBadCommandLine = 2;
 int main(int argc, char* argv[]) {
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);  // the sweep's charts are graphics widgets
     QGuiApplication::setApplicationName("thickline-render");
     QGuiApplication::setApplicationVersion(THICKLINE_VERSION);
     const char32_t localeSeparator = readDecimalSeparator();

@@ -11,9 +11,11 @@
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/savefile.h"
 #include "raster/paintrecorder.h"
+#include "render/analysisjson.h"
 #include "render/drawingjson.h"
 #include "render/rendercontrols.h"
 #include "render/svgdevice.h"
+#include "render/sweep.h"
 
 namespace {
 
@@ -56,10 +58,14 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
     rendering.json = drawingJson(rendering.accepted, recorder.calls());
+    if (options.analysis.analyse)
+        rendering.json = withAnalysis(rendering.json, rendering.accepted, options.method,
+                                      form.drawState(), recorder.calls());
     return rendering;
 }
 
 int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
+    if (options.analysis.sweeping()) return runSweep(options, localeSeparator);
     const Rendering rendering = renderDrawing(options, localeSeparator);
     QTextStream err(stderr);
     if (!rendering.accepted) err << "Invalid Coordinates - Line not in first Octant\n";

@@ -28,6 +28,7 @@ struct Parser {
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
     QCommandLineOption help{{"h", "help"}, "Show this help."};
     QCommandLineOption version{"version", "Show the version."};
+    AnalysisOptionSet analysis;
 
     Parser() {
         parser.setApplicationDescription(
@@ -36,6 +37,7 @@ struct Parser {
             "line, 3 a file could not be written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
                            separator, png, svg, scale, json, help, version});
+        analysis.addTo(parser);
     }
 };
 
@@ -96,5 +98,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.png = valueOf(parser, p.png);
     options.svg = valueOf(parser, p.svg);
     options.json = valueOf(parser, p.json);
+    if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
     return options;
 }

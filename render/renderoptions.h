@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "raster/drawingmethod.h"
+#include "render/analysisoptions.h"
 
 // What one run of the renderer draws and writes.
 struct RenderOptions {
@@ -22,6 +23,7 @@ struct RenderOptions {
     std::optional<QString> svg;
     std::optional<QString> json;  // "-" is standard output
     int scale = 1;
+    AnalysisOptions analysis;
 };
 
 // What the command line asks for: a drawing, the usage, the version, or

@@ -6,6 +6,7 @@
 THICKLINE_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
+    qt6-charts-dev libqt6opengl6-dev libboost-dev
     fonts-liberation2
 )
 
@@ -25,7 +26,7 @@ THICKLINE_TEST_PACKAGES=(
 
 # The fuzz targets are built with clang and its libFuzzer.
 THICKLINE_FUZZ_PACKAGES=(
-    cmake make clang libclang-rt-14-dev
+    cmake make clang libclang-rt-14-dev libboost-dev
 )
 
 # The Debian package: the renderer's man page and the shared-library

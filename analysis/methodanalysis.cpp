@@ -1,0 +1,30 @@
+#include "analysis/methodanalysis.h"
+
+#include "raster/paintrecorder.h"
+
+std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, const ThickLine& line) {
+    switch (method) {
+        case DrawingMethod::ThinLine: return IdealBand::thin(line.start, line.end);
+        case DrawingMethod::ThickPerpendicular:
+            return IdealBand::thick(line.start, line.end, line.thickness, line.thickvar);
+        case DrawingMethod::ThickParallel:
+            return IdealBand::thick(line.start, line.end, line.thickness, 0.0f);
+    }
+    return IdealBand::Refusal::notFirstOctant;
+}
+
+std::vector<GridPoint> paintedCells(DrawingMethod method, const ThickLine& line) {
+    PaintRecorder recorder;
+    drawLine(method, line, recorder);
+    std::vector<GridPoint> cells;
+    for (const PaintCall& call : recorder.calls())
+        if (call.kind == PaintCall::Kind::Cell) cells.push_back(call.to);
+    return cells;
+}
+
+std::variant<DrawingAnalysis, IdealBand::Refusal> analyseLine(DrawingMethod method,
+                                                              const ThickLine& line) {
+    const auto band = idealBandOf(method, line);
+    if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band)) return *refusal;
+    return analyseDrawing(std::get<IdealBand>(band), paintedCells(method, line));
+}

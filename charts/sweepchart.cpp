@@ -1,0 +1,157 @@
+#include "charts/sweepchart.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+
+#include "analysis/analysisstyle.h"
+#include "platform/qt/pngencoding.h"
+
+namespace {
+
+// One colour for each method, from the same colour-blind-safe palette as
+// the overlay, and distinct from its colours.
+QColor methodColour(DrawingMethod method) {
+    switch (method) {
+        case DrawingMethod::ThinLine: return QColor(0x00, 0x00, 0x00);
+        case DrawingMethod::ThickPerpendicular: return QColor(0x56, 0xB4, 0xE9);
+        case DrawingMethod::ThickParallel: return QColor(0xE6, 0x9F, 0x00);
+    }
+    return {};
+}
+
+QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
+
+QString number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
+
+QString inputsText(const SweepInputs& inputs) {
+    QStringList methods;
+    for (const DrawingMethod method : inputs.methods) methods << text(methodCaption(method));
+    return QStringLiteral("%1; thickness %2, variation %3; lines of length %4")
+        .arg(methods.join(", "), number(inputs.thickness), number(inputs.thickvar))
+        .arg(inputs.length);
+}
+
+using FigureOf = double (*)(const CoverageFigures&);
+
+// The lowest and highest value of every series drawn so far.
+struct ValueRange {
+    double lowest = 0.0;
+    double highest = 1.0;
+};
+
+void addSeries(QChart& chart, const Sweep& sweep, const SweepSeries& series, FigureOf figure,
+               std::string_view label, Qt::PenStyle style, ValueRange& range) {
+    auto* line = new QLineSeries;
+    line->setName(text(methodCaption(series.method)) + ": " + text(label));
+    for (std::size_t i = 0; i < sweep.directions.size(); ++i) {
+        const double value = figure(series.figures[i]);
+        range.lowest = std::min(range.lowest, value);
+        range.highest = std::max(range.highest, value);
+        line->append(sweep.directions[i].angle, value);
+    }
+    QPen pen(methodColour(series.method), 2.5, style);
+    line->setPen(pen);
+    chart.addSeries(line);
+}
+
+void paintCharts(QPainter& painter, const Sweep& sweep) {
+    QGraphicsScene scene;
+    const int half = kSweepPictureSize.height() / 2;
+    std::unique_ptr<QChart> upper = sweepChart(sweep, SweepChartKind::paintedAndIdeal);
+    std::unique_ptr<QChart> lower = sweepChart(sweep, SweepChartKind::missingAndExtra);
+    for (QChart* chart : {upper.get(), lower.get()}) {
+        scene.addItem(chart);
+        chart->resize(kSweepPictureSize.width(), half);
+    }
+    lower->setPos(0, half);
+    painter.fillRect(QRect(QPoint(0, 0), kSweepPictureSize), Qt::white);
+    scene.render(&painter, QRectF(QPointF(0, 0), kSweepPictureSize),
+                 QRectF(QPointF(0, 0), kSweepPictureSize));
+    // The scene must not delete the charts the unique pointers own.
+    scene.removeItem(upper.get());
+    scene.removeItem(lower.get());
+}
+
+}  // namespace
+
+std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind) {
+    auto chart = std::make_unique<QChart>();
+    const bool painted = kind == SweepChartKind::paintedAndIdeal;
+    QFont titleFont = chart->titleFont();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    chart->setTitleFont(titleFont);
+    chart->setTitle((painted ? QStringLiteral("Cells painted and ideal cells over the first octant")
+                             : QStringLiteral("Missing and extra cells over the first octant")) +
+                    "<br>" + inputsText(sweep.inputs));
+    // The painted and ideal counts lie close together far above zero; the
+    // missing and extra ones are read from zero.
+    ValueRange range{painted ? std::numeric_limits<double>::infinity() : 0.0, 1.0};
+    for (const SweepSeries& series : sweep.series) {
+        if (painted) {
+            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.painted); },
+                      kPaintedLabel, Qt::SolidLine, range);
+            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.ideal); },
+                      kIdealLabel, Qt::DashLine, range);
+        } else {
+            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.missing); },
+                      kMissingLabel, Qt::SolidLine, range);
+            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.extra); },
+                      kExtraLabel, Qt::DashLine, range);
+        }
+    }
+
+    auto* angle = new QValueAxis;
+    angle->setTitleText("Angle of the line above the horizontal (degrees)");
+    angle->setRange(0, 45);
+    angle->setTickCount(10);
+    angle->setLabelFormat("%.0f");
+    auto* cells = new QValueAxis;
+    cells->setTitleText("Cells");
+    cells->setRange(range.lowest, range.highest);
+    cells->applyNiceNumbers();
+    cells->setLabelFormat("%.0f");
+    chart->addAxis(angle, Qt::AlignBottom);
+    chart->addAxis(cells, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(angle);
+        series->attachAxis(cells);
+    }
+    chart->legend()->setAlignment(Qt::AlignRight);
+    // Each legend entry shows its series' line, so solid and dashed differ.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    return chart;
+}
+
+QByteArray sweepChartsSvg(const Sweep& sweep) {
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(kSweepPictureSize);
+    generator.setViewBox(QRect(QPoint(0, 0), kSweepPictureSize));
+    generator.setTitle("thickline sweep");
+    QPainter painter(&generator);
+    paintCharts(painter, sweep);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray sweepChartsPng(const Sweep& sweep) {
+    QImage image(kSweepPictureSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCharts(painter, sweep);
+    painter.end();
+    return encodePng(image);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChart>
+#include <QSize>
+#include <memory>
+
+#include "analysis/sweep.h"
+
+// Charts of a sweep over the first octant, against the angle of the line:
+// one series for each method and figure, an axis for the angle and one for
+// the cells, a legend, and a title that states the inputs.
+enum class SweepChartKind {
+    paintedAndIdeal,  // cells painted (solid) and ideal cells (dashed)
+    missingAndExtra,  // missing cells (solid) and extra cells (dashed)
+};
+
+std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind);
+
+// The size of the picture of both charts, one above the other.
+inline constexpr QSize kSweepPictureSize{900, 1000};
+
+// Both charts as one picture, as SVG or as PNG.
+QByteArray sweepChartsSvg(const Sweep& sweep);
+QByteArray sweepChartsPng(const Sweep& sweep);

@@ -1,0 +1,80 @@
+#include "render/sweep.h"
+
+#include <QTextStream>
+
+#include "charts/sweepchart.h"
+#include "mainwin/drawingform.h"
+#include "platform/qt/savefile.h"
+#include "render/rendercontrols.h"
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUnwritable = 3;
+
+// The thickness and the variation as the window reads their texts,
+// fallbacks included.
+SweepInputs sweepInputs(const RenderOptions& options, char32_t localeSeparator) {
+    RenderControls controls;
+    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
+    form.FormCreate();
+    form.FormShow();
+    if (options.thickness) controls.typeText(EditBox::thickedbx, *options.thickness);
+    if (options.variation) controls.typeText(EditBox::tvaredbx, *options.variation);
+    form.ReadInputs();
+
+    SweepInputs inputs;
+    inputs.methods = options.analysis.sweepMethods;
+    inputs.thickness = form.drawState().thickness;
+    inputs.thickvar = form.drawState().thickvar;
+    inputs.length = options.analysis.sweepLength;
+    return inputs;
+}
+
+}  // namespace
+
+QByteArray sweepCsv(const Sweep& sweep) {
+    QByteArray csv = "method,dx,dy,angle,painted,ideal,missing,extra,repainted,band_area\n";
+    for (const SweepSeries& series : sweep.series) {
+        const QByteArray key(methodKey(series.method).data(),
+                             static_cast<qsizetype>(methodKey(series.method).size()));
+        for (std::size_t i = 0; i < sweep.directions.size(); ++i) {
+            const SweepDirection& direction = sweep.directions[i];
+            const CoverageFigures& f = series.figures[i];
+            csv += key + ',' + QByteArray::number(direction.end.x) + ',' +
+                   QByteArray::number(direction.end.y) + ',' +
+                   QByteArray::number(direction.angle, 'f', 6) + ',' +
+                   QByteArray::number(f.painted) + ',' + QByteArray::number(f.ideal) + ',' +
+                   QByteArray::number(f.missing) + ',' + QByteArray::number(f.extra) + ',' +
+                   QByteArray::number(f.repainted) + ',' + QByteArray::number(f.bandArea, 'f', 6) +
+                   '\n';
+        }
+    }
+    return csv;
+}
+
+int runSweep(const RenderOptions& options, char32_t localeSeparator) {
+    QTextStream err(stderr);
+    const auto swept = sweepAngles(sweepInputs(options, localeSeparator));
+    if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
+        err << (*refusal == IdealBand::Refusal::notANumber
+                    ? "Cannot sweep: the thickness is not a number\n"
+                    : "Cannot sweep: the band is too large\n");
+        return kRefused;
+    }
+    const Sweep& sweep = std::get<Sweep>(swept);
+
+    bool written = true;
+    const auto write = [&](const QString& path, const QByteArray& data) {
+        if (const auto reason = saveAtomically(path, data)) {
+            err << "Cannot write " << path << ": " << *reason << "\n";
+            written = false;
+        }
+    };
+    if (const auto& chart = options.analysis.sweepChart) {
+        write(*chart, chart->endsWith(".svg", Qt::CaseInsensitive) ? sweepChartsSvg(sweep)
+                                                                    : sweepChartsPng(sweep));
+    }
+    if (options.analysis.sweepCsv) write(*options.analysis.sweepCsv, sweepCsv(sweep));
+    return written ? 0 : kUnwritable;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "analysis/sweep.h"
+#include "render/renderoptions.h"
+
+// The sweep's figures as CSV: a header line, then one line for each method
+// and direction: method,dx,dy,angle,painted,ideal,missing,extra,repainted,
+// band_area.
+QByteArray sweepCsv(const Sweep& sweep);
+
+// Runs the sweep the options ask for and writes its chart and CSV; returns
+// the exit status.
+int runSweep(const RenderOptions& options, char32_t localeSeparator);
