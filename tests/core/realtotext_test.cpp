@@ -60,7 +60,7 @@ TEST_P(RealToTextTest, WritesTheExactSingleInFifteenDigitsRoundedHalfUp) {
         // 1 + 2^-15 = 1.000030517578125 lies on a tie: up, not to even.
         {0x3F800100, U"1.00003051757813"},
         {0xBF800100, U"-1.00003051757813"},
-        // 3.839557792249999...E-43: the carry runs through four nines.
+        // 3.839557792249999...E-43: the carry runs through three nines.
         {0x00000112, U"3.83955779225E-43"},
         // The largest single, the smallest normal and the denormals' ends.
         {0x7F7FFFFF, U"3.40282346638529E38"},
