@@ -85,11 +85,10 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
     };
     if (options.png) {
         const QImage& picture = rendering.picture;
-        const std::optional<QByteArray> png =
-            encodePng(options.scale == 1 ? picture
-                                         : picture.scaled(picture.size() * options.scale,
-                                                          Qt::IgnoreAspectRatio,
-                                                          Qt::FastTransformation));
+        const std::optional<QByteArray> png = encodePng(
+            options.scale == 1 ? picture
+                               : picture.scaled(picture.size() * options.scale,
+                                                Qt::IgnoreAspectRatio, Qt::FastTransformation));
         if (png) {
             write(options.png, *png);
         } else {
