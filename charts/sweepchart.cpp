@@ -147,7 +147,7 @@ QByteArray sweepChartsSvg(const Sweep& sweep) {
     return buffer.data();
 }
 
-QByteArray sweepChartsPng(const Sweep& sweep) {
+std::optional<QByteArray> sweepChartsPng(const Sweep& sweep) {
     QImage image(kSweepPictureSize, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

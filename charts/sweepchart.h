@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 #include "analysis/sweep.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind);
 // The size of the picture of both charts, one above the other.
 inline constexpr QSize kSweepPictureSize{900, 1000};
 
-// Both charts as one picture, as SVG or as PNG.
+// Both charts as one picture, as SVG or as PNG (none when it cannot be
+// encoded).
 QByteArray sweepChartsSvg(const Sweep& sweep);
-QByteArray sweepChartsPng(const Sweep& sweep);
+std::optional<QByteArray> sweepChartsPng(const Sweep& sweep);

@@ -39,6 +39,8 @@ void PictureMenu::savePictureAs() {
 }
 
 void PictureMenu::savePicture(const QString& path) {
-    if (const auto reason = saveAtomically(path, encodePng(image_->picture())))
-        showMessageDialog(owner_, QStringLiteral("Cannot save %1: %2").arg(path, *reason));
+    const std::optional<QByteArray> png = encodePng(image_->picture());
+    const std::optional<QString> reason =
+        png ? saveAtomically(path, *png) : QStringLiteral("the picture cannot be encoded as PNG");
+    if (reason) showMessageDialog(owner_, QStringLiteral("Cannot save %1: %2").arg(path, *reason));
 }

@@ -33,13 +33,15 @@ public:
     bool contains(int x, int y) const;
 
     Colour pixel(int x, int y) const;
-    void setPixel(int x, int y, Colour c);  // clipped
+    void setPixel(int x, int y, Colour c);  // a pixel outside is left alone
 
-    // The one clipping step every painting operation goes through: the part
-    // of r inside the bitmap, or nothing when no pixel of r lies inside.
+    // The part of r inside the bitmap, or nothing when no pixel of r lies
+    // inside: the clipping of fill. Pixels clip in setPixel, lines keep to
+    // the bitmap's steps (forEachLinePixel) and text clips in the font
+    // engine's painter.
     std::optional<PixelRect> clip(PixelRect r) const;
 
-    void fill(PixelRect r, Colour c);  // clipped
+    void fill(PixelRect r, Colour c);  // clipped by clip
 
     std::uint32_t* data() { return pixels_.data(); }
     const std::uint32_t* data() const { return pixels_.data(); }

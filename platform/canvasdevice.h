@@ -13,17 +13,14 @@ struct ImagePoint {
     friend bool operator==(ImagePoint, ImagePoint) = default;
 };
 
-// What a canvas paints on: a bitmap, a vector file, or several at once. Each
-// operation clips to the device's picture.
-class CanvasDevice {
+// Takes the canvas's paintings: a bitmap, a vector file, or several at once.
+// Each operation clips to the device's picture.
+class PaintingDevice {
 public:
-    virtual ~CanvasDevice() = default;
+    virtual ~PaintingDevice() = default;
 
     // x1 <= x < x2, y1 <= y < y2: the outermost ring in pen, the rest in brush.
     virtual void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) = 0;
-
-    // Width in pixels of text in font.
-    virtual int textWidth(std::u32string_view text, const CanvasFont& font) = 0;
 
     // Text with the top-left corner of its first character cell at `at`, on
     // an opaque box of colour box.
@@ -34,4 +31,12 @@ public:
     virtual void paintLine(ImagePoint from, ImagePoint to, Colour pen) = 0;
 
     virtual void paintPixel(ImagePoint at, Colour c) = 0;
+};
+
+// What a canvas paints on: a painting device that also measures text, so
+// that the canvas knows where its text output ends.
+class CanvasDevice : public PaintingDevice {
+public:
+    // Width in pixels of text in font.
+    virtual int textWidth(std::u32string_view text, const CanvasFont& font) = 0;
 };

@@ -8,7 +8,7 @@ Canvas& ImageSurface::canvas() {
     return drawing_->canvas;
 }
 
-void ImageSurface::mirrorTo(CanvasDevice& device) {
+void ImageSurface::mirrorTo(PaintingDevice& device) {
     canvas();  // the bitmap must exist to be mirrored
     Drawing& drawing = *drawing_;
     drawing.mirror.emplace(drawing.bitmap, device);

@@ -21,7 +21,7 @@ public:
     void setHeight(int height) { height_ = height; }
 
     // From now on also paints every operation on device.
-    void mirrorTo(CanvasDevice& device);
+    void mirrorTo(PaintingDevice& device);
 
     Canvas& canvas();
 

@@ -2,10 +2,11 @@
 
 #include "platform/canvasdevice.h"
 
-// Paints every operation on two devices; the first one measures the text.
+// Paints every operation on two devices; the first one measures the text, so
+// the second only takes the paintings.
 class MirrorDevice final : public CanvasDevice {
 public:
-    MirrorDevice(CanvasDevice& first, CanvasDevice& second) : first_(first), second_(second) {}
+    MirrorDevice(CanvasDevice& first, PaintingDevice& second) : first_(first), second_(second) {}
 
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override {
         first_.paintRectangle(x1, y1, x2, y2, pen, brush);
@@ -30,5 +31,5 @@ public:
 
 private:
     CanvasDevice& first_;
-    CanvasDevice& second_;
+    PaintingDevice& second_;
 };

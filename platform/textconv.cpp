@@ -2,25 +2,23 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cerrno>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Every long double is a multiple of 2^(LDBL_MIN_EXP - LDBL_MANT_DIG), so its
-// decimal expansion ends within that many places after the point and has at
-// most LDBL_MAX_10_EXP + 1 digits before it; this many digits after the first
-// one hold the exact value.
-constexpr int kExactDigits = (LDBL_MANT_DIG - LDBL_MIN_EXP) + (LDBL_MAX_10_EXP + 1);
+// A finite single is m * 2^e with m below 2^24 and e at least -149. For a
+// negative e that is m * 5^-e * 10^e, and m * 5^149 has at most 112 digits; for
+// e >= 0 it is an integer below 2^128 of at most 39 digits. So 112 significant
+// digits hold every single exactly.
+constexpr int kSingleExactDigits = 112;
 
 // Only the leading part of a real text is looked at.
 constexpr std::size_t kRealTextLength = 63;
@@ -76,23 +74,23 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal roundedDecimal(long double magnitude) {
-    // glibc prints the exact binary value when given enough digits.
-    std::vector<char> buffer(kExactDigits + 16);
-    std::snprintf(buffer.data(), buffer.size(), "%.*Le", kExactDigits, magnitude);
-    const std::string_view printed(buffer.data());
+Decimal roundedDecimal(float magnitude) {
+    // to_chars writes the exact value when given enough digits.
+    std::array<char, kSingleExactDigits + 16> buffer;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific, kSingleExactDigits - 1)
+                         .ptr;
+    const std::string_view printed(buffer.data(), end);
 
-    // The radix character depends on the process locale, so every character
-    // of the mantissa but the digits is skipped.
+    // d1.d2d3...e[+-]x: the digits are all but the point.
     const std::size_t e = printed.find('e');
     std::string digits;
     digits.reserve(kSignificantDigits + 1);
     for (std::size_t i = 0; i < e && digits.size() <= kSignificantDigits; ++i) {
-        if (printed[i] >= '0' && printed[i] <= '9') digits.push_back(printed[i]);
+        if (printed[i] != '.') digits.push_back(printed[i]);
     }
     int exponent = 0;
-    std::from_chars(printed.data() + e + (printed[e + 1] == '+' ? 2 : 1),
-                    printed.data() + printed.size(), exponent);
+    std::from_chars(printed.data() + e + (printed[e + 1] == '+' ? 2 : 1), end, exponent);
     ++exponent;  // d1.d2... times 10^x is 0.d1 d2... times 10^(x + 1)
 
     // The exact expansion is never cut short, so a first dropped digit of 5
@@ -130,7 +128,7 @@ std::u32string integerToText(std::int64_t value) {
     return widen(std::string_view(buffer, result.ptr));
 }
 
-std::u32string realToText(long double value, char32_t decimalSeparator) {
+std::u32string realToText(float value, char32_t decimalSeparator) {
     if (std::isnan(value)) return U"NAN";
     if (std::isinf(value)) return value < 0 ? U"-INF" : U"INF";
     if (value == 0) return U"0";

@@ -22,10 +22,11 @@ public:
 // blanks or group separators.
 std::u32string integerToText(std::int64_t value);
 
-// General form with 15 significant digits: the exact value rounded half up,
-// trailing zeros removed, scientific form ("1E-5", "1,5E20") when the decimal
-// exponent lies outside -3..15. Zero of either sign gives "0".
-std::u32string realToText(long double value, char32_t decimalSeparator);
+// General form with 15 significant digits: the exact value of the single
+// rounded half up, trailing zeros removed, scientific form ("1E-5",
+// "1,5E20") when the decimal exponent lies outside -3..15. Zero of either sign
+// gives "0", the infinities "INF" and "-INF", NaN "NAN".
+std::u32string realToText(float value, char32_t decimalSeparator);
 
 // Blanks (character 32 only), an optional sign, then decimal digits or "$"
 // followed by hexadecimal digits, and nothing after. Decimal values must lie

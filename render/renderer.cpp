@@ -87,11 +87,16 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
     };
     if (options.png) {
         const QImage& picture = rendering.picture;
-        write(options.png, encodePng(options.scale == 1
-                                         ? picture
-                                         : picture.scaled(picture.size() * options.scale,
-                                                          Qt::IgnoreAspectRatio,
-                                                          Qt::FastTransformation)));
+        const std::optional<QByteArray> png = encodePng(
+            options.scale == 1 ? picture
+                               : picture.scaled(picture.size() * options.scale,
+                                                Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (png) {
+            write(options.png, *png);
+        } else {
+            err << "Cannot encode the picture as PNG\n";
+            written = false;
+        }
     }
     write(options.svg, rendering.svg);
     write(options.json, rendering.json);

@@ -24,10 +24,6 @@ void SvgDevice::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colou
     if (!inner.isEmpty()) painter_.fillRect(inner, toQColor(brush));
 }
 
-int SvgDevice::textWidth(std::u32string_view text, const CanvasFont& font) {
-    return QFontMetrics(toQFont(font)).horizontalAdvance(toQString(text));
-}
-
 void SvgDevice::paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
                           Colour box) {
     const QString qtext = toQString(text);

@@ -9,12 +9,11 @@
 
 // Paints the canvas operations as vector graphics of a width x height
 // picture; what lies wholly outside the picture is left out.
-class SvgDevice final : public CanvasDevice {
+class SvgDevice final : public PaintingDevice {
 public:
     SvgDevice(int width, int height);
 
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override;
-    int textWidth(std::u32string_view text, const CanvasFont& font) override;
     void paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,
                    Colour box) override;
     void paintLine(ImagePoint from, ImagePoint to, Colour pen) override;

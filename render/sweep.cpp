@@ -72,8 +72,15 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
         }
     };
     if (const auto& chart = options.analysis.sweepChart) {
-        write(*chart, chart->endsWith(".svg", Qt::CaseInsensitive) ? sweepChartsSvg(sweep)
-                                                                    : sweepChartsPng(sweep));
+        const auto data = chart->endsWith(".svg", Qt::CaseInsensitive)
+                              ? std::optional(sweepChartsSvg(sweep))
+                              : sweepChartsPng(sweep);
+        if (data) {
+            write(*chart, *data);
+        } else {
+            err << "Cannot encode the chart as PNG\n";
+            written = false;
+        }
     }
     if (options.analysis.sweepCsv) write(*options.analysis.sweepCsv, sweepCsv(sweep));
     return written ? 0 : kUnwritable;

@@ -3,11 +3,12 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-QByteArray encodePng(const QImage& image) {
+std::optional<QByteArray> encodePng(const QImage& image) {
+    if (image.isNull()) return std::nullopt;
     QByteArray data;
     QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
+    if (!buffer.open(QIODevice::WriteOnly)) return std::nullopt;
     QImageWriter writer(&buffer, "png");
-    writer.write(image.convertToFormat(QImage::Format_RGB888));
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888))) return std::nullopt;
     return data;
 }

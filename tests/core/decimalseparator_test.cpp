@@ -40,23 +40,38 @@ TEST(DecimalSeparatorTest, FullStopWhenTheLocaleCannotBeRead) {
     EXPECT_EQ(readDecimalSeparator(), U'.');
 }
 
-TEST(DecimalSeparatorTest, CommaFromAGermanLocale) {
-    // A German locale compiled for this test alone.
+// The separator read with the locale compiled for this test alone; no value
+// when the locale sources are missing.
+std::optional<char32_t> separatorOfCompiledLocale(const std::string& source) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("thickline-locale-" + std::to_string(getpid()));
-    const std::string compile = "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+    const std::string name = source + ".UTF-8";
+    const std::string compile =
+        "localedef -i " + source + " -f UTF-8 '" + (folder / name).string() + "' >/dev/null 2>&1";
     std::filesystem::create_directories(folder);
-    const bool compiled = std::system(compile.c_str()) == 0;
     std::optional<char32_t> separator;
-    if (compiled) {
+    if (std::system(compile.c_str()) == 0) {
         const ScopedEnv path("LOCPATH", folder.string());
-        const ScopedEnv all("LC_ALL", "de_DE.UTF-8");
+        const ScopedEnv all("LC_ALL", name);
         separator = readDecimalSeparator();
     }
     std::filesystem::remove_all(folder);
-    if (!compiled) GTEST_SKIP() << "no locale sources to compile";
-    EXPECT_EQ(separator, U',');
+    return separator;
+}
+
+TEST(DecimalSeparatorTest, OneCodePointFromARegionalLocale) {
+    const struct {
+        const char* locale;
+        char32_t separator;
+    } cases[] = {
+        {"de_DE", U','},
+        {"ps_AF", U'\u066B'},  // two bytes in UTF-8
+    };
+    for (const auto& c : cases) {
+        const std::optional<char32_t> separator = separatorOfCompiledLocale(c.locale);
+        if (!separator) GTEST_SKIP() << "no locale sources to compile for " << c.locale;
+        EXPECT_EQ(separator, c.separator) << c.locale;
+    }
 }
 
 }  // namespace

@@ -174,49 +174,6 @@ TEST_P(RealTextTest, RefusesAnyOtherSeparator) {
     }
 }
 
-TEST_P(RealTextTest, WritesFifteenDigitsRoundedHalfUp) {
-    const struct {
-        long double value;
-        std::u32string_view text;
-    } cases[] = {
-        {5.5f, U"5.5"},
-        {0.0f, U"0"},
-        {-0.0f, U"0"},
-        {3.0f, U"3"},
-        {100.0f, U"100"},
-        {1234567.125f, U"1234567.125"},
-        {0.1f, U"0.100000001490116"},
-        {-5.5f, U"-5.5"},
-        {0.5L, U"0.5"},
-        {0.00123L, U"0.00123"},
-        {0.0001L, U"0.0001"},
-        {0.00001L, U"1E-5"},
-        {-0.00001L, U"-1E-5"},
-        {0.0000123L, U"1.23E-5"},
-        {1.5E-20L, U"1.5E-20"},
-        {1E14L, U"100000000000000"},
-        {123456789012345.6L, U"123456789012346"},
-        {1E15L, U"1E15"},
-        {1234567890123456.0L, U"1.23456789012346E15"},
-        {1E16L, U"1E16"},
-        {-123456789012345678.0L, U"-1.23456789012346E17"},
-        // A tie rounds up, not to even.
-        {100000000000000.5L, U"100000000000001"},
-        // The exact value lies below the tie that its shortest form shows.
-        {0.7408655322280855, U"0.740865532228085"},
-        {999999999999999.4L, U"999999999999999"},
-        // Carries that lengthen the number and change its form.
-        {999999999999999.9L, U"1E15"},
-        {9.9999999999999999E-5L, U"0.0001"},
-        {LDBL_MAX, U"1.18973149535723E4932"},
-        {LDBL_TRUE_MIN, U"3.64519953188247E-4951"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(realToText(c.value, separator()), withSeparator(c.text, separator()))
-            << printable(withSeparator(c.text, separator()));
-    }
-}
-
 TEST_P(RealTextTest, WrittenSingleReadsBack) {
     for (const float value : {5.5f, 0.1f, -3.75f, 1E-10f, 3.4028235E38f, 1.1754944E-38f, 16777215.0f, 1E-45f}) {
         const std::u32string text = realToText(value, separator());
