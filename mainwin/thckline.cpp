@@ -96,6 +96,7 @@ void TForm1::createControls() {
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setTabChangesFocus(true);  // a memo does not take tabs: Tab moves on
     Memo->setGeometry(40, 192, 617, 361);
     Memo->hide();
 
