@@ -17,6 +17,7 @@
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/pixelfont.h"
+#include "platform/qt/pushbutton.h"
 #include "platform/qt/qtext.h"
 
 namespace {
@@ -49,8 +50,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* designText, QRect bounds) {
 }
 
 QPushButton* makeButton(QWidget* parent, const char* caption, QRect bounds) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setAutoDefault(false);
+    auto* button = new PushButton(QString::fromLatin1(caption), parent);
     button->setGeometry(bounds);
     return button;
 }

@@ -47,4 +47,32 @@ TEST_F(KeyboardTest, TabInTheHelpPanelMovesOnAndTypesNothing) {
     EXPECT_EQ(form->Memo->toPlainText(), help);
 }
 
+// Enter and Return click whichever button has the focus.
+TEST_F(KeyboardTest, EnterClicksTheFocusedButton) {
+    struct Case {
+        const char* name;
+        QPushButton* TForm1::*button;
+        std::function<bool(const TForm1&)> clicked;
+    };
+    const Case cases[] = {
+        {"ThinBtn", &TForm1::ThinBtn, [](const TForm1& f) { return f.drawState().seqno == 17; }},
+        {"ThickPerpBtn", &TForm1::ThickPerpBtn,
+         [](const TForm1& f) { return f.drawState().seqno > 17; }},
+        {"ThickParBtn", &TForm1::ThickParBtn,
+         [](const TForm1& f) { return f.drawState().seqno > 17; }},
+        {"helpbtn", &TForm1::helpbtn, [](const TForm1& f) { return f.Memo->isVisible(); }},
+        {"exitbtn", &TForm1::exitbtn, [](const TForm1& f) { return !f.isVisible(); }},
+    };
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const Case& c : cases) {
+            SetUp();  // a fresh window for every press
+            QPushButton* button = (*form).*c.button;
+            button->setFocus();
+            ASSERT_EQ(form->focusWidget(), static_cast<QWidget*>(button)) << c.name;
+            pressKey(button, key, "\r");
+            EXPECT_TRUE(c.clicked(*form)) << c.name << " key " << key;
+        }
+    }
+}
+
 }  // namespace
