@@ -75,4 +75,14 @@ TEST_F(KeyboardTest, EnterClicksTheFocusedButton) {
     }
 }
 
+TEST_F(KeyboardTest, PatternListRowsAreSixteenPixelsHigh) {
+    QAbstractItemView* list = form->patterncombo->view();
+    for (int row = 0; row < form->patterncombo->count(); ++row)
+        EXPECT_EQ(list->sizeHintForRow(row), 16) << row;
+    form->patterncombo->showPopup();
+    const QModelIndex first = list->model()->index(0, 0);
+    EXPECT_EQ(list->visualRect(first).height(), 16);
+    form->patterncombo->hidePopup();
+}
+
 }  // namespace
