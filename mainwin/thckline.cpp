@@ -131,7 +131,6 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
     form_.FormShow();
-    image->update();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -161,17 +160,14 @@ void TForm1::fitOuterSize() {
 
 void TForm1::ThinBtnClick() {
     form_.ThinBtnClick();
-    image->update();
 }
 
 void TForm1::ThickPerpBtnClick() {
     form_.ThickPerpBtnClick();
-    image->update();
 }
 
 void TForm1::ThickParBtnClick() {
     form_.ThickParBtnClick();
-    image->update();
 }
 
 void TForm1::helpbtnClick() {

@@ -7,6 +7,7 @@
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent), surface_(0, 0, text_) {
     setAttribute(Qt::WA_StaticContents);
+    surface_.setChangeObserver([this] { update(); });
 }
 
 void ImageControl::setBounds(int left, int top, int width, int height) {

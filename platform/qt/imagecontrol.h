@@ -7,7 +7,7 @@
 
 // Shows the canvas bitmap at its top-left corner, pixel for pixel: on a
 // high-density screen each pixel is enlarged without smoothing, so the cells
-// stay crisp. Repainted from the bitmap whenever needed.
+// stay crisp. Repaints itself whenever the bitmap changes.
 class ImageControl final : public QWidget {
     Q_OBJECT
 
