@@ -5,20 +5,17 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
-#include <cmath>
 
 // What the screen shows of widget now, in device pixels: taken from the
 // window's surface on the screen after the pending repaints, not from the
-// widget's own painting.
+// widget's own painting. (At a fractional scale the offscreen platform
+// grabs no further than the window's size in logical pixels.)
 inline QImage shownOnScreen(const QWidget* widget) {
     QApplication::sendPostedEvents();
     QApplication::processEvents();
     const QWidget* window = widget->window();
-    const QPixmap shot = window->screen()->grabWindow(window->winId());
-    const qreal ratio = shot.devicePixelRatio();
     const QPoint topLeft = widget->mapTo(window, QPoint(0, 0));
-    const QRect area(qRound(topLeft.x() * ratio), qRound(topLeft.y() * ratio),
-                     qRound(widget->width() * ratio), qRound(widget->height() * ratio));
-    return shot.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+    const QPixmap shot = window->screen()->grabWindow(window->winId(), topLeft.x(), topLeft.y(),
+                                                      widget->width(), widget->height());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32);
 }
