@@ -13,7 +13,7 @@
 #include "render/drawingjson.h"
 #include "render/drawingrecord.h"
 #include "render/rendercontrols.h"
-#include "render/svgdevice.h"
+#include "platform/qt/svgdevice.h"
 #include "render/textfallbacks.h"
 
 namespace {

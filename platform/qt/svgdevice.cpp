@@ -1,4 +1,4 @@
-#include "render/svgdevice.h"
+#include "platform/qt/svgdevice.h"
 
 #include <QFontMetrics>
 #include <QPen>
