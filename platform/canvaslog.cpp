@@ -16,10 +16,7 @@ void CanvasLog::replay(CanvasDevice& device) const {
 
 void CanvasLog::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) {
     // Both the ring and the inside are opaque, so what lies under them is gone.
-    if (x1 <= 0 && y1 <= 0 && x2 >= width_ - 1 && y2 >= height_ - 1) {
-        operations_.clear();
-        base_ = {0, 0, x2, y2};
-    }
+    if (x1 <= 0 && y1 <= 0 && x2 >= width_ - 1 && y2 >= height_ - 1) operations_.clear();
     target_.paintRectangle(x1, y1, x2, y2, pen, brush);
     keep(Rectangle{x1, y1, x2, y2, pen, brush});
 }

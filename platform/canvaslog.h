@@ -5,14 +5,13 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bitmap.h"
 #include "platform/canvasdevice.h"
 
 // Paints every operation on a target device and keeps the operations that
 // made the current picture, so that they can be painted again on another
 // device. A rectangle that covers the whole picture, or all of it but its
 // last column and row, hides everything before it: the log starts afresh
-// there and remembers that rectangle as its base.
+// there.
 class CanvasLog final : public CanvasDevice {
 public:
     CanvasLog(CanvasDevice& target, int width, int height)
@@ -20,9 +19,6 @@ public:
 
     // Called after every painting operation.
     void setObserver(std::function<void()> changed) { changed_ = std::move(changed); }
-
-    // The rectangle of the last restart; empty before the first.
-    PixelRect base() const { return base_; }
 
     // Paints the operations since the last restart on device.
     void replay(CanvasDevice& device) const;
@@ -62,7 +58,6 @@ private:
     CanvasDevice& target_;
     int width_;
     int height_;
-    PixelRect base_;
     std::vector<Operation> operations_;
     std::function<void()> changed_;
 };

@@ -29,13 +29,16 @@ void ImageSurface::setChangeObserver(std::function<void()> changed) {
 
 void ImageSurface::paintPicture(CanvasDevice& device) const {
     if (!drawing_) return;
+    // What the last wipe left uncovered and the later operations did not
+    // paint over: the pixels in which the bitmap differs from those
+    // operations painted on a new bitmap.
     const Bitmap& bitmap = drawing_->bitmap.bitmap();
-    const PixelRect wiped = drawing_->log.base();
+    BitmapDevice repainted(bitmap.width(), bitmap.height(), *text_);
+    drawing_->log.replay(repainted);
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
-            const bool underWipe =
-                x >= wiped.left && x < wiped.right && y >= wiped.top && y < wiped.bottom;
-            if (!underWipe && bitmap.pixel(x, y) != clWhite) device.paintPixel({x, y}, bitmap.pixel(x, y));
+            if (bitmap.pixel(x, y) != repainted.bitmap().pixel(x, y))
+                device.paintPixel({x, y}, bitmap.pixel(x, y));
         }
     }
     drawing_->log.replay(device);

@@ -29,8 +29,8 @@ public:
     void setChangeObserver(std::function<void()> changed);
 
     // Paints the picture again on a device that starts white, as the bitmap
-    // did: first the pixels that are not white outside the last wipe, then
-    // every operation since that wipe. Nothing before the first drawing.
+    // did: first the pixels left from before the last wipe, then every
+    // operation since that wipe. Nothing before the first drawing.
     void paintPicture(CanvasDevice& device) const;
 
     Canvas& canvas();
