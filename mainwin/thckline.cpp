@@ -35,6 +35,14 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect bounds) {
     return label;
 }
 
+// A label whose caption is wider than its box in the served face grows to
+// the right to the caption's width, as the class library's self-sizing labels
+// do; a caption that fits keeps the designed box.
+void widenToCaption(QLabel* label) {
+    const int captionWidth = label->fontMetrics().horizontalAdvance(label->text());
+    if (captionWidth > label->width()) label->resize(captionWidth, label->height());
+}
+
 void setBlackText(QWidget* widget, const QFont& font) {
     widget->setFont(font);
     QPalette palette = widget->palette();
@@ -111,6 +119,9 @@ void TForm1::createControls() {
     patterncombo->setEditText(QStringLiteral("patterncombo"));
     patterncombo->setGeometry(464, 152, 153, 24);
     helpbtn = makeButton(this, "Help", {464, 584, 89, 33});
+
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        widenToCaption(label);
 
     QWidget* const tabOrder[] = {startedbx,    endedbx,     thickedbx, ThinBtn,
                                  exitbtn,      ThickPerpBtn, ThickParBtn, Memo,

@@ -72,6 +72,49 @@ TEST_F(WindowTextsTest, HelpLinesHaveTheirDesignedLengths) {
     for (const auto& e : exact) EXPECT_EQ(lines[e.line - 1], QString::fromLatin1(e.text)) << e.line;
 }
 
+// Columns of a label's image that hold ink.
+std::pair<int, int> inkColumns(const QImage& image) {
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 224) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(WindowTextsTest, Label7ShowsItsWholeCaptionAndTheOtherLabelsKeepTheirBoxes) {
+    QLabel* label = form->Label7;
+    QImage free(2 * label->width(), label->height(), QImage::Format_RGB32);
+    free.fill(Qt::white);
+    {
+        QPainter painter(&free);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(free.rect(), Qt::AlignLeft | Qt::AlignVCenter, label->text());
+    }
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(inkColumns(shown), inkColumns(free));
+    const QRect bounds = label->geometry();
+    EXPECT_EQ(bounds.topLeft(), QPoint(160, 48));
+    EXPECT_EQ(bounds.height(), 16);
+    EXPECT_GE(bounds.width(), 343);
+
+    const struct {
+        QLabel* label;
+        QRect bounds;
+    } others[] = {
+        {form->Label1, {40, 16, 597, 20}},  {form->Label2, {72, 80, 152, 16}},
+        {form->Label3, {72, 112, 147, 16}}, {form->Label4, {352, 80, 137, 16}},
+        {form->Label5, {352, 112, 127, 16}}, {form->Label6, {360, 152, 78, 16}},
+    };
+    for (const auto& o : others) EXPECT_EQ(o.label->geometry(), o.bounds) << o.label->text().toStdString();
+}
+
 // Typing into the pattern field and then choosing an item from the list
 // draws with the chosen pattern, as choosing it alone does.
 TEST_F(WindowTextsTest, APatternChosenAfterTypingIsUsed) {
