@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,7 +68,11 @@ private:
                 dialog->selectNameFilter(filter);
                 emit dialog->filterSelected(filter);  // as a choice in the dialog does
             }
-            dialog->selectFile(name);
+            // Typed, as a user does: a file of the folder that the dialog
+            // has selected meanwhile does not win over the typed name.
+            auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(field, nullptr);
+            field->setText(name);
             static_cast<QDialog*>(dialog)->accept();
         });
     }
