@@ -80,7 +80,8 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
     if (options.strict && !fallbacks.empty()) return kRefusedText;
 
     const Rendering rendering = renderDrawing(options, localeSeparator);
-    if (!rendering.accepted) err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
+    if (!rendering.accepted)
+        err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
 
     bool written = true;
     const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
@@ -88,7 +89,8 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
         if (*path == "-") {
             QFile out;
             if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size()) return;
-            err << "thickline-render: cannot write to standard output: " << out.errorString() << "\n";
+            err << "thickline-render: cannot write to standard output: " << out.errorString()
+                << "\n";
             written = false;
             return;
         }

@@ -11,7 +11,8 @@ QString quoted(const QString& text) {
     return '"' + text + '"';
 }
 
-void checkPoint(std::vector<TextFallback>& found, const char* option, const std::optional<QString>& text) {
+void checkPoint(std::vector<TextFallback>& found, const char* option,
+                const std::optional<QString>& text) {
     if (!text) return;
     const PointFallbacks fallbacks = pointFallbacks(firstCharacters(*text, kMaxTextRead));
     const char* parts = fallbacks.x && fallbacks.y ? "x and y do"
@@ -19,12 +20,12 @@ void checkPoint(std::vector<TextFallback>& found, const char* option, const std:
                         : fallbacks.y              ? "y does"
                                                    : nullptr;  // "... not convert"
     if (parts)
-        found.push_back({QStringLiteral("--%1 %2: %3").arg(option, quoted(*text), parts),
-                         QStringLiteral("0")});
+        found.push_back(
+            {QStringLiteral("--%1 %2: %3").arg(option, quoted(*text), parts), QStringLiteral("0")});
 }
 
-void checkReal(std::vector<TextFallback>& found, const char* option, const std::optional<QString>& text,
-               char32_t separator, float fallback) {
+void checkReal(std::vector<TextFallback>& found, const char* option,
+               const std::optional<QString>& text, char32_t separator, float fallback) {
     if (!text) return;
     try {
         textToSingle(firstCharacters(*text, kMaxTextRead), separator);

@@ -13,7 +13,8 @@ QString openFailure(const QString& path, const QString& systemReason) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir()) return QStringLiteral("%1 is a folder").arg(path);
-    if (!folder.exists()) return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
     if (!folder.isDir()) return QStringLiteral("%1 is not a folder").arg(folder.filePath());
     if (!folder.isWritable())
         return QStringLiteral("no permission to write in the folder %1").arg(folder.filePath());

@@ -62,7 +62,8 @@ QByteArray SvgDevice::finish() {
     // The generator declares the size in millimetres at 72 dots per inch,
     // which viewers show a third larger than the pixels; in plain numbers the
     // size is in pixels.
-    static const QRegularExpression declaredSize(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+    static const QRegularExpression declaredSize(
+        QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
     QString document = QString::fromUtf8(data_);
     const QRegularExpressionMatch match = declaredSize.match(document);
     if (match.hasMatch())

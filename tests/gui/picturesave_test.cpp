@@ -145,8 +145,10 @@ TEST_F(PictureSaveTest, TheDialogOpensInTheLastFolderSavedInto) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("first"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("second"));
     saveThroughDialog(dir.filePath("first/a.png"));
-    EXPECT_EQ(saveThroughDialog(dir.filePath("second/b.png")).folder, QDir(dir.filePath("first")).absolutePath());
-    EXPECT_EQ(saveThroughDialog(dir.filePath("c.png")).folder, QDir(dir.filePath("second")).absolutePath());
+    EXPECT_EQ(saveThroughDialog(dir.filePath("second/b.png")).folder,
+              QDir(dir.filePath("first")).absolutePath());
+    EXPECT_EQ(saveThroughDialog(dir.filePath("c.png")).folder,
+              QDir(dir.filePath("second")).absolutePath());
     EXPECT_EQ(form->pictureMenu()->folder(), QDir(dir.path()).absolutePath());
 }
 

@@ -1,4 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +15,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "mainwin/thckline.h"
 #include "platform/qt/imagecontrol.h"
@@ -191,15 +191,18 @@ TEST_F(RendererCliTest, AFallbackIsDrawnAsInTheWindowAndNamed) {
         {{"--thickness", "5,5"},
          "thickline-render: warning: --thickness \"5,5\" does not convert; drawn with 3, as the "
          "window draws it",
-         "5,5", "4  2"},
+         "5,5",
+         "4  2"},
         {{"--start", "x 2"},
          "thickline-render: warning: --start \"x 2\": x does not convert; drawn with 0, as the "
          "window draws it",
-         "5.5", "x 2"},
+         "5.5",
+         "x 2"},
         {{"--start", "1 2 "},
          "thickline-render: warning: --start \"1 2 \": y does not convert; drawn with 0, as the "
          "window draws it",
-         "5.5", "1 2 "},
+         "5.5",
+         "1 2 "},
     };
     for (const auto& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();
@@ -215,7 +218,8 @@ TEST_F(RendererCliTest, AFallbackIsDrawnAsInTheWindowAndNamed) {
 
 TEST_F(RendererCliTest, StrictRefusesAFallbackAndWritesNothing) {
     EXPECT_EQ(run({"--strict", "--variation", "lots", "--png", path("s.png")}), 2);
-    EXPECT_EQ(errLines(), QStringList{"thickline-render: --variation \"lots\" does not convert (--strict)"});
+    EXPECT_EQ(errLines(),
+              QStringList{"thickline-render: --variation \"lots\" does not convert (--strict)"});
     EXPECT_FALSE(QFileInfo::exists(path("s.png")));
     EXPECT_EQ(run({"--strict", "--variation", "2", "--png", path("s.png")}), 0);
     EXPECT_TRUE(QFileInfo::exists(path("s.png")));
@@ -225,7 +229,8 @@ TEST_F(RendererCliTest, TheSvgDeclaresThePicturesPixels) {
     const struct {
         const char* scale;
         const char* size;
-    } cases[] = {{"1", R"(<svg width="611" height="361")"}, {"3", R"(<svg width="1833" height="1083")"}};
+    } cases[] = {{"1", R"(<svg width="611" height="361")"},
+                 {"3", R"(<svg width="1833" height="1083")"}};
     for (const auto& c : cases) {
         ASSERT_EQ(run({"--svg", "-", "--scale", c.scale}), 0);
         const QString svg = QString::fromUtf8(out);

@@ -51,12 +51,13 @@ TEST_F(WindowTextsTest, TheWindowStartsAtItsDesignedPlace) {
 
 // The character count of each of the 22 help lines.
 TEST_F(WindowTextsTest, HelpLinesHaveTheirDesignedLengths) {
-    const int lengths[] = {69, 23, 0, 71, 32, 58, 65, 66, 0, 62, 67,
-                           0,  69, 44, 63, 0,  66, 67, 31, 0,  69, 66};
+    const int lengths[] = {69, 23, 0,  71, 32, 58, 65, 66, 0, 62, 67,
+                           0,  69, 44, 63, 0,  66, 67, 31, 0, 69, 66};
     const QStringList lines = form->Memo->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(lengths)));
     for (std::size_t i = 0; i < std::size(lengths); ++i)
-        EXPECT_EQ(lines[i].size(), lengths[i]) << "line " << i + 1 << ": " << lines[i].toStdString();
+        EXPECT_EQ(lines[i].size(), lengths[i])
+            << "line " << i + 1 << ": " << lines[i].toStdString();
 
     const struct {
         int line;
@@ -108,11 +109,12 @@ TEST_F(WindowTextsTest, Label7ShowsItsWholeCaptionAndTheOtherLabelsKeepTheirBoxe
         QLabel* label;
         QRect bounds;
     } others[] = {
-        {form->Label1, {40, 16, 597, 20}},  {form->Label2, {72, 80, 152, 16}},
-        {form->Label3, {72, 112, 147, 16}}, {form->Label4, {352, 80, 137, 16}},
+        {form->Label1, {40, 16, 597, 20}},   {form->Label2, {72, 80, 152, 16}},
+        {form->Label3, {72, 112, 147, 16}},  {form->Label4, {352, 80, 137, 16}},
         {form->Label5, {352, 112, 127, 16}}, {form->Label6, {360, 152, 78, 16}},
     };
-    for (const auto& o : others) EXPECT_EQ(o.label->geometry(), o.bounds) << o.label->text().toStdString();
+    for (const auto& o : others)
+        EXPECT_EQ(o.label->geometry(), o.bounds) << o.label->text().toStdString();
 }
 
 // Typing into the pattern field and then choosing an item from the list
