@@ -10,7 +10,7 @@
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent), surface_(0, 0, text_) {
     setAttribute(Qt::WA_StaticContents);
-    surface_.setChangeObserver([this] { update(); });
+    surface_.setChangeObserver([this] { requestRepaint(); });
 }
 
 void ImageControl::setBounds(int left, int top, int width, int height) {
@@ -27,6 +27,20 @@ void ImageControl::setHeight(int height) {
 void ImageControl::setWidth(int width) {
     surface_.setWidth(width);
     resize(width, height());
+}
+
+void ImageControl::requestRepaint() {
+    // One request per turn of the event loop, however many operations a
+    // drawing paints: a thick line may paint a hundred thousand.
+    if (repaintRequested_) return;
+    repaintRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintRequested_ = false;
+            update();
+        },
+        Qt::QueuedConnection);
 }
 
 QImage ImageControl::picture() const {

@@ -32,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void requestRepaint();
+
     QtTextRenderer text_;
+    bool repaintRequested_ = false;
     ImageSurface surface_;
 };
