@@ -16,13 +16,37 @@ std::int16_t coordinateOrZero(std::u32string_view part) {
     }
 }
 
-}  // namespace
+bool converts(std::u32string_view part) {
+    try {
+        textToInteger(part);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
 
-GridPoint ParsePoint(std::u32string_view text) {
+struct PointParts {
+    std::u32string_view x;
+    std::u32string_view y;
+};
+
+PointParts split(std::u32string_view text) {
     // Only the blank separates; with no blank the whole text is the y part.
     const std::size_t blank = text.find(U' ');
     const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
     const std::u32string_view rest =
         blank == std::u32string_view::npos ? text : text.substr(blank + 1);
-    return {coordinateOrZero(xPart), coordinateOrZero(rest.substr(0, kMaxYPart))};
+    return {xPart, rest.substr(0, kMaxYPart)};
+}
+
+}  // namespace
+
+GridPoint ParsePoint(std::u32string_view text) {
+    const PointParts parts = split(text);
+    return {coordinateOrZero(parts.x), coordinateOrZero(parts.y)};
+}
+
+PointFallbacks pointFallbacks(std::u32string_view text) {
+    const PointParts parts = split(text);
+    return {!converts(parts.x), !converts(parts.y)};
 }

@@ -3,12 +3,25 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/savefile.h"
+#include "platform/qt/svgdevice.h"
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG images (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG drawings (*.svg)");
+
+QString suffixFor(const QString& filter) {
+    return filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png");
+}
+
+}  // namespace
 
 PictureMenu::PictureMenu(ImageControl* image, QWidget* owner)
     : QObject(image),
@@ -28,19 +41,39 @@ void PictureMenu::copyPicture() {
 }
 
 void PictureMenu::savePictureAs() {
-    QFileDialog dialog(owner_, QStringLiteral("Save Picture As"));
+    QFileDialog dialog(owner_, QStringLiteral("Save Picture As"), folder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PNG images (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setNameFilters({kPngFilter, kSvgFilter});
+    // A name typed without an ending gets the one of the chosen file type.
+    dialog.setDefaultSuffix(suffixFor(kPngFilter));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     dialog.selectFile(QStringLiteral("thickline.png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
 
-    savePicture(dialog.selectedFiles().first());
+    QString path = dialog.selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffixFor(dialog.selectedNameFilter());
+    folder_ = QFileInfo(path).absolutePath();
+    savePicture(path);
 }
 
 void PictureMenu::savePicture(const QString& path) {
-    const std::optional<QByteArray> png = encodePng(image_->picture());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::optional<QByteArray> data;
+    if (suffix == QLatin1String("png")) {
+        data = encodePng(image_->picture());
+    } else if (suffix == QLatin1String("svg")) {
+        const QImage picture = image_->picture();
+        SvgDevice svg(picture.width(), picture.height());
+        image_->surface().paintPicture(svg);
+        data = svg.finish();
+    } else {
+        showMessageDialog(owner_, QStringLiteral("Cannot save %1: the name must end in .png or "
+                                                 ".svg")
+                                      .arg(path));
+        return;
+    }
     const std::optional<QString> reason =
-        png ? saveAtomically(path, *png) : QStringLiteral("the picture cannot be encoded as PNG");
+        data ? saveAtomically(path, *data) : QStringLiteral("the picture cannot be encoded as PNG");
     if (reason) showMessageDialog(owner_, QStringLiteral("Cannot save %1: %2").arg(path, *reason));
 }

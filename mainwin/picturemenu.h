@@ -8,7 +8,7 @@ class QAction;
 class QWidget;
 
 // The picture's context menu: copy the picture to the clipboard, or save it
-// as a PNG file with exactly its pixels.
+// as a PNG file with exactly its pixels or as an SVG drawing.
 class PictureMenu final : public QObject {
     Q_OBJECT
 
@@ -21,12 +21,18 @@ public:
     void copyPicture();
     void savePictureAs();
 
-    // Writes the picture to path; a failure is shown in a message box.
+    // Writes the picture to path, as PNG or SVG by the name's ending; a name
+    // with any other ending and a failure are shown in a message box.
     void savePicture(const QString& path);
+
+    // The folder the save dialog opens in: the last one saved into while the
+    // program runs, at first the working folder.
+    const QString& folder() const { return folder_; }
 
 private:
     ImageControl* image_;
     QWidget* owner_;
     QAction* copy_;
     QAction* save_;
+    QString folder_;
 };

@@ -17,6 +17,7 @@
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/pixelfont.h"
+#include "platform/qt/pushbutton.h"
 #include "platform/qt/qtext.h"
 
 namespace {
@@ -34,6 +35,14 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect bounds) {
     return label;
 }
 
+// A label whose caption is wider than its box in the served face grows to
+// the right to the caption's width, as the class library's self-sizing labels
+// do; a caption that fits keeps the designed box.
+void widenToCaption(QLabel* label) {
+    const int captionWidth = label->fontMetrics().horizontalAdvance(label->text());
+    if (captionWidth > label->width()) label->resize(captionWidth, label->height());
+}
+
 void setBlackText(QWidget* widget, const QFont& font) {
     widget->setFont(font);
     QPalette palette = widget->palette();
@@ -49,8 +58,7 @@ QLineEdit* makeEdit(QWidget* parent, const char* designText, QRect bounds) {
 }
 
 QPushButton* makeButton(QWidget* parent, const char* caption, QRect bounds) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setAutoDefault(false);
+    auto* button = new PushButton(QString::fromLatin1(caption), parent);
     button->setGeometry(bounds);
     return button;
 }
@@ -96,6 +104,7 @@ void TForm1::createControls() {
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setTabChangesFocus(true);  // a memo does not take tabs: Tab moves on
     Memo->setGeometry(40, 192, 617, 361);
     Memo->hide();
 
@@ -110,6 +119,9 @@ void TForm1::createControls() {
     patterncombo->setEditText(QStringLiteral("patterncombo"));
     patterncombo->setGeometry(464, 152, 153, 24);
     helpbtn = makeButton(this, "Help", {464, 584, 89, 33});
+
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7})
+        widenToCaption(label);
 
     QWidget* const tabOrder[] = {startedbx,    endedbx,     thickedbx, ThinBtn,
                                  exitbtn,      ThickPerpBtn, ThickParBtn, Memo,
@@ -130,7 +142,6 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
     form_.FormShow();
-    image->update();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -160,17 +171,14 @@ void TForm1::fitOuterSize() {
 
 void TForm1::ThinBtnClick() {
     form_.ThinBtnClick();
-    image->update();
 }
 
 void TForm1::ThickPerpBtnClick() {
     form_.ThickPerpBtnClick();
-    image->update();
 }
 
 void TForm1::ThickParBtnClick() {
     form_.ThickParBtnClick();
-    image->update();
 }
 
 void TForm1::helpbtnClick() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/bitmapdevice.h"
 #include "platform/canvas.h"
+#include "platform/canvaslog.h"
 #include "platform/mirrordevice.h"
 #include "platform/textrenderer.h"
 
@@ -23,6 +25,14 @@ public:
     // From now on also paints every operation on device.
     void mirrorTo(PaintingDevice& device);
 
+    // Called after every painting operation on the bitmap, from the first on.
+    void setChangeObserver(std::function<void()> changed);
+
+    // Paints the picture again on a device that starts white, as the bitmap
+    // did: first the pixels left from before the last wipe, then every
+    // operation since that wipe. Nothing before the first drawing.
+    void paintPicture(PaintingDevice& device) const;
+
     Canvas& canvas();
 
     // The bitmap behind the canvas; null until the canvas is first requested.
@@ -32,9 +42,10 @@ private:
     // Created together at the first canvas request.
     struct Drawing {
         Drawing(int width, int height, TextRenderer& text)
-            : bitmap(width, height, text), canvas(bitmap) {}
+            : bitmap(width, height, text), log(bitmap, width, height), canvas(log) {}
 
         BitmapDevice bitmap;
+        CanvasLog log;
         Canvas canvas;
         std::optional<MirrorDevice> mirror;
     };
@@ -42,5 +53,6 @@ private:
     int width_;
     int height_;
     TextRenderer* text_;
+    std::function<void()> changed_;
     std::unique_ptr<Drawing> drawing_;
 };

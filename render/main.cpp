@@ -2,9 +2,11 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <variant>
 
 #include "platform/decimalseparator.h"
+#include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
 
@@ -15,6 +17,7 @@ constexpr int kBadCommandLine = 2;
 int main(int argc, char* argv[]) {
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    quietMissingRuntimeDir();
     QApplication application(argc, argv);  // the sweep's charts are graphics widgets
     QGuiApplication::setApplicationName("thickline-render");
     QGuiApplication::setApplicationVersion(THICKLINE_VERSION);
@@ -32,8 +35,18 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        err << "thickline-render: " << error->message << "\n\n" << usageText();
+        err << "thickline-render: " << error->message << "\n"
+            << "Try 'thickline-render --help'.\n";
         return kBadCommandLine;
     }
-    return runRenderer(std::get<RenderOptions>(parsed), localeSeparator);
+    RenderOptions options = std::get<RenderOptions>(parsed);
+    if (options.writesNothing()) {
+        // A picture is never written over a terminal, where it would be noise.
+        if (isatty(STDOUT_FILENO)) {
+            err << "thickline-render: nothing to write: give --png, --svg, --json or --gif\n";
+            return kBadCommandLine;
+        }
+        options.png = QStringLiteral("-");
+    }
+    return runRenderer(options, localeSeparator);
 }

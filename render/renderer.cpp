@@ -10,16 +10,18 @@
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/savefile.h"
+#include "platform/qt/svgdevice.h"
 #include "raster/paintrecorder.h"
 #include "render/analysisjson.h"
 #include "render/drawingjson.h"
 #include "render/rendercontrols.h"
-#include "render/svgdevice.h"
 #include "render/sweep.h"
+#include "render/textfallbacks.h"
 
 namespace {
 
 constexpr int kRefused = 1;
+constexpr int kRefusedText = 2;
 constexpr int kUnwritable = 3;
 
 void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
@@ -46,7 +48,7 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     // paints the whole picture.
     ImageSurface& image = controls.imageSurface();
     std::optional<SvgDevice> svg;
-    if (options.svg) svg.emplace(image.width(), image.height());
+    if (options.svg) svg.emplace(image.width(), image.height(), options.scale);
     if (svg) image.mirrorTo(*svg);
 
     PaintRecorder recorder;
@@ -65,10 +67,23 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
 }
 
 int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
-    if (options.analysis.sweeping()) return runSweep(options, localeSeparator);
-    const Rendering rendering = renderDrawing(options, localeSeparator);
     QTextStream err(stderr);
-    if (!rendering.accepted) err << "Invalid Coordinates - Line not in first Octant\n";
+    const std::vector<TextFallback> fallbacks =
+        textFallbacks(options, options.decimalSeparator.value_or(localeSeparator));
+    for (const TextFallback& fallback : fallbacks) {
+        if (options.strict) {
+            err << "thickline-render: " << fallback.text << " not convert (--strict)\n";
+        } else {
+            err << "thickline-render: warning: " << fallback.text << " not convert; drawn with "
+                << fallback.value << ", as the window draws it\n";
+        }
+    }
+    if (options.strict && !fallbacks.empty()) return kRefusedText;
+    if (options.analysis.sweeping()) return runSweep(options, localeSeparator);
+
+    const Rendering rendering = renderDrawing(options, localeSeparator);
+    if (!rendering.accepted)
+        err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
 
     bool written = true;
     const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
@@ -76,12 +91,13 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
         if (*path == "-") {
             QFile out;
             if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size()) return;
-            err << "Cannot write to standard output: " << out.errorString() << "\n";
+            err << "thickline-render: cannot write to standard output: " << out.errorString()
+                << "\n";
             written = false;
             return;
         }
         if (const auto reason = saveAtomically(*path, data)) {
-            err << "Cannot write " << *path << ": " << *reason << "\n";
+            err << "thickline-render: cannot write " << *path << ": " << *reason << "\n";
             written = false;
         }
     };
@@ -94,7 +110,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
         if (png) {
             write(options.png, *png);
         } else {
-            err << "Cannot encode the picture as PNG\n";
+            err << "thickline-render: cannot encode the picture as PNG\n";
             written = false;
         }
     }

@@ -22,10 +22,18 @@ struct Parser {
     QCommandLineOption startPointsOnly{"start-points-only", "Show the start points only."};
     QCommandLineOption separator{"decimal-separator",
                                  "Decimal separator (default: the user's locale).", "C"};
-    QCommandLineOption png{"png", "Write the picture as PNG.", "FILE"};
-    QCommandLineOption svg{"svg", "Write the drawing as SVG.", "FILE"};
-    QCommandLineOption scale{"scale", "Enlarge the PNG N times, 1 to 16 (default 1).", "N", "1"};
+    QCommandLineOption png{"png",
+                           "Write the picture as PNG; - for standard output. Without any output "
+                           "option the PNG goes to standard output when that is not a terminal.",
+                           "FILE"};
+    QCommandLineOption svg{"svg", "Write the drawing as SVG; - for standard output.", "FILE"};
+    QCommandLineOption scale{"scale",
+                             "Enlarge the PNG N times, and the SVG's size, 1 to 16 (default 1).",
+                             "N", "1"};
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
+    QCommandLineOption strict{"strict",
+                              "Refuse a text that the window would replace by a fallback value "
+                              "(by default it is drawn as the window draws it, with a warning)."};
     QCommandLineOption help{{"h", "help"}, "Show this help."};
     QCommandLineOption version{"version", "Show the version."};
     AnalysisOptionSet analysis;
@@ -34,9 +42,9 @@ struct Parser {
         parser.setApplicationDescription(
             "Draws one line as one click of the thickline window would, without a window.\n"
             "Exit status: 0 drawn, 1 line refused (not in the first octant), 2 bad command "
-            "line, 3 a file could not be written.");
+            "line or a refused text, 3 a file could not be written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
-                           separator, png, svg, scale, json, help, version});
+                           separator, png, svg, scale, json, strict, help, version});
         analysis.addTo(parser);
     }
 };
@@ -99,5 +107,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.svg = valueOf(parser, p.svg);
     options.json = valueOf(parser, p.json);
     if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
+    options.strict = parser.isSet(p.strict);
     return options;
 }

@@ -19,11 +19,15 @@ struct RenderOptions {
     int pattern = 0;
     bool startPointsOnly = false;
     std::optional<char32_t> decimalSeparator;  // unset: the user's locale
+    // Where to write each output; "-" is standard output.
     std::optional<QString> png;
     std::optional<QString> svg;
-    std::optional<QString> json;  // "-" is standard output
+    std::optional<QString> json;
     int scale = 1;
     AnalysisOptions analysis;
+    bool strict = false;  // a text that takes a fallback is an error
+
+    bool writesNothing() const { return !png && !svg && !json && !analysis.sweeping(); }
 };
 
 // What the command line asks for: a drawing, the usage, the version, or

@@ -58,8 +58,8 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
     const auto swept = sweepAngles(sweepInputs(options, localeSeparator));
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
         err << (*refusal == IdealBand::Refusal::notANumber
-                    ? "Cannot sweep: the thickness is not a number\n"
-                    : "Cannot sweep: the band is too large\n");
+                    ? "thickline-render: cannot sweep: the thickness is not a number\n"
+                    : "thickline-render: cannot sweep: the band is too large\n");
         return kRefused;
     }
     const Sweep& sweep = std::get<Sweep>(swept);
@@ -67,7 +67,7 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
     bool written = true;
     const auto write = [&](const QString& path, const QByteArray& data) {
         if (const auto reason = saveAtomically(path, data)) {
-            err << "Cannot write " << path << ": " << *reason << "\n";
+            err << "thickline-render: cannot write " << path << ": " << *reason << "\n";
             written = false;
         }
     };
@@ -78,7 +78,7 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
         if (data) {
             write(*chart, *data);
         } else {
-            err << "Cannot encode the chart as PNG\n";
+            err << "thickline-render: cannot encode the chart as PNG\n";
             written = false;
         }
     }

@@ -5,9 +5,10 @@
 #include "platform/imagesurface.h"
 #include "platform/qt/qttextrenderer.h"
 
-// Shows the canvas bitmap at its top-left corner, pixel for pixel: on a
-// high-density screen each pixel is enlarged without smoothing, so the cells
-// stay crisp. Repainted from the bitmap whenever needed.
+// Shows the canvas bitmap centred in the control, each of its pixels as a
+// square of whole device pixels: the most that fit the control, 1 at worst,
+// so the cells stay crisp at any desktop scale. Repaints itself whenever the
+// bitmap changes.
 class ImageControl final : public QWidget {
     Q_OBJECT
 
@@ -24,10 +25,16 @@ public:
     // The picture as shown; a null image before the first drawing.
     QImage picture() const;
 
+    // Device pixels across each bitmap pixel at the given device pixel ratio.
+    int pixelScale(qreal devicePixelRatio) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void requestRepaint();
+
     QtTextRenderer text_;
+    bool repaintRequested_ = false;
     ImageSurface surface_;
 };

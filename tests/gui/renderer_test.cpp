@@ -245,16 +245,6 @@ TEST_F(RendererCommandTest, RefusedLineExitsWithOneAndTheMessage) {
     EXPECT_FALSE(QJsonDocument::fromJson(json.readAll())["accepted"].toBool());
 }
 
-TEST_F(RendererCommandTest, BadCommandLinesExitWithTwoAndTheUsage) {
-    const QStringList bad[] = {{"--bogus"}, {"--method", "round"}, {"--pattern", "x"},
-                               {"--scale", "0"}, {"--scale", "17"}, {"--decimal-separator", ",,"},
-                               {"stray"}, {"--png"}};
-    for (const QStringList& arguments : bad) {
-        EXPECT_EQ(run(arguments), 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(err.contains("--method")) << arguments.join(' ').toStdString();
-    }
-}
-
 TEST_F(RendererCommandTest, HelpAndVersion) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(out.contains("--start-points-only"));

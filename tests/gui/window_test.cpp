@@ -70,7 +70,7 @@ TEST_F(WindowTest, ControlsSitAtTheirPlaces) {
         QRect bounds;
     };
     const Place places[] = {
-        {form->Label1, {40, 16, 597, 20}},     {form->Label7, {160, 48, 343, 16}},
+        {form->Label1, {40, 16, 597, 20}},
         {form->startedbx, {232, 80, 89, 25}},  {form->endedbx, {232, 112, 89, 25}},
         {form->thickedbx, {504, 80, 113, 25}}, {form->tvaredbx, {504, 112, 113, 25}},
         {form->image, {40, 192, 611, 361}},    {form->Memo, {40, 192, 617, 361}},

@@ -1,12 +1,15 @@
-#include "render/svgdevice.h"
+#include "platform/qt/svgdevice.h"
 
 #include <QFontMetrics>
 #include <QPen>
+#include <QRegularExpression>
+#include <QString>
 
 #include "platform/qt/qtext.h"
 #include "platform/qt/qtcolourfont.h"
 
-SvgDevice::SvgDevice(int width, int height) : picture_(0, 0, width, height), buffer_(&data_) {
+SvgDevice::SvgDevice(int width, int height, int scale)
+    : picture_(0, 0, width, height), scale_(scale), buffer_(&data_) {
     generator_.setOutputDevice(&buffer_);
     generator_.setSize(picture_.size());
     generator_.setViewBox(picture_);
@@ -52,5 +55,17 @@ void SvgDevice::paintPixel(ImagePoint at, Colour c) {
 
 QByteArray SvgDevice::finish() {
     if (painter_.isActive()) painter_.end();
-    return data_;
+    // The generator declares the size in millimetres at 72 dots per inch,
+    // which viewers show a third larger than the pixels; in plain numbers the
+    // size is in pixels.
+    static const QRegularExpression declaredSize(
+        QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+    QString document = QString::fromUtf8(data_);
+    const QRegularExpressionMatch match = declaredSize.match(document);
+    if (match.hasMatch())
+        document.replace(match.capturedStart(), match.capturedLength(),
+                         QStringLiteral(R"(<svg width="%1" height="%2")")
+                             .arg(picture_.width() * scale_)
+                             .arg(picture_.height() * scale_));
+    return document.toUtf8();
 }
