@@ -8,9 +8,7 @@
 
 namespace {
 
-enum class Button { thin, perp, par };
-
-void click(benchmark::State& state, Button button, const char* start, const char* end,
+void click(benchmark::State& state, DrawingMethod method, const char* start, const char* end,
            const char* thickness) {
     RenderControls controls;
     DrawingForm form(controls, U'.');
@@ -20,11 +18,7 @@ void click(benchmark::State& state, Button button, const char* start, const char
     controls.typeText(EditBox::endedbx, end);
     controls.typeText(EditBox::thickedbx, thickness);
     for (auto _ : state) {
-        switch (button) {
-            case Button::thin: form.ThinBtnClick(); break;
-            case Button::perp: form.ThickPerpBtnClick(); break;
-            case Button::par: form.ThickParBtnClick(); break;
-        }
+        form.click(method);
     }
     state.counters["cells"] = form.drawState().seqno;
     state.SetItemsProcessed(state.iterations() * form.drawState().seqno);
@@ -32,24 +26,24 @@ void click(benchmark::State& state, Button button, const char* start, const char
 
 }  // namespace
 
-BENCHMARK_CAPTURE(click, thin_default, Button::thin, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, thin_default, DrawingMethod::ThinLine, "4  2", "20  8", "5.5")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(click, perp_default, Button::perp, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, perp_default, DrawingMethod::ThickPerpendicular, "4  2", "20  8", "5.5")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(click, par_default, Button::par, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, par_default, DrawingMethod::ThickParallel, "4  2", "20  8", "5.5")
     ->Unit(benchmark::kMicrosecond);
 // The slowest drawings there are: the largest thickness limits, and the
 // longest thin line.
-BENCHMARK_CAPTURE(click, perp_0_0_to_1_0_thickness_1E30, Button::perp, "0 0", "1 0", "1E30")
+BENCHMARK_CAPTURE(click, perp_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickPerpendicular, "0 0", "1 0", "1E30")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_0_0_to_1_0_thickness_1E30, Button::par, "0 0", "1 0", "1E30")
+BENCHMARK_CAPTURE(click, par_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickParallel, "0 0", "1 0", "1E30")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, perp_default_thickness_957, Button::perp, "4  2", "20  8", "957")
+BENCHMARK_CAPTURE(click, perp_default_thickness_957, DrawingMethod::ThickPerpendicular, "4  2", "20  8", "957")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_default_thickness_957, Button::par, "4  2", "20  8", "957")
+BENCHMARK_CAPTURE(click, par_default_thickness_957, DrawingMethod::ThickParallel, "4  2", "20  8", "957")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, thin_0_0_to_32767_0, Button::thin, "0 0", "32767 0", "5.5")
+BENCHMARK_CAPTURE(click, thin_0_0_to_32767_0, DrawingMethod::ThinLine, "0 0", "32767 0", "5.5")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_0_0_to_32766_16383_thickness_1E30, Button::par, "0 0",
+BENCHMARK_CAPTURE(click, par_0_0_to_32766_16383_thickness_1E30, DrawingMethod::ThickParallel, "0 0",
                   "32766 16383", "1E30")
     ->Unit(benchmark::kMillisecond);

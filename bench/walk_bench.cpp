@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "raster/thickline.h"
+#include "raster/drawingmethod.h"
 #include "ratioreporter.h"
 
 namespace {
@@ -32,18 +32,17 @@ class BufferPainter final : public CellPainter {
 public:
     explicit BufferPainter(std::vector<std::uint8_t>& buffer) : buffer_(buffer) {}
 
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override {
-        previousStart = nextStart;
-    }
-    void LineToPixel(GridPoint, Colour) override {}
-    void PlotPixel(GridPoint p, Colour) override {
+    long cells = 0;
+
+protected:
+    void paintLink(GridPoint, GridPoint) override {}
+    void paintLine(GridPoint, Colour) override {}
+    void paintCell(GridPoint p, Colour) override {
         const int x = p.x + kOriginX;
         const int y = p.y + kOriginY;
         if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) buffer_[y * kWidth + x] = 1;
         ++cells;
     }
-
-    long cells = 0;
 
 private:
     std::vector<std::uint8_t>& buffer_;
@@ -71,19 +70,19 @@ std::vector<Corner> bandCorners() {
     return {{x0, y0}, {x0 + kDx, y0 + kDy}, {x0 + kDx + nx, y0 + kDy + ny}, {x0 + nx, y0 + ny}};
 }
 
-long cellsOfWalk(void (*walk)(const ThickLine&, CellPainter&)) {
+long cellsOfWalk(DrawingMethod method) {
     std::vector<std::uint8_t> buffer(kWidth * kHeight);
     BufferPainter painter(buffer);
-    walk(band(), painter);
+    drawLine(method, band(), painter);
     return painter.cells;
 }
 
-void walk(benchmark::State& state, void (*walkLine)(const ThickLine&, CellPainter&)) {
+void walk(benchmark::State& state, DrawingMethod method) {
     std::vector<std::uint8_t> buffer(kWidth * kHeight);
     long cells = 0;
     for (auto _ : state) {
         BufferPainter painter(buffer);
-        walkLine(band(), painter);
+        drawLine(method, band(), painter);
         cells = painter.cells;
         benchmark::DoNotOptimize(buffer.data());
     }
@@ -136,13 +135,13 @@ void cairoFill(benchmark::State& state) {
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    const long cells = cellsOfWalk(drawThickPerpendicular);
+    const long cells = cellsOfWalk(DrawingMethod::ThickPerpendicular);
     state.counters["cells"] = static_cast<double>(cells);
     state.SetItemsProcessed(state.iterations() * cells);
 }
 
 void memsetFill(benchmark::State& state) {
-    const long cells = cellsOfWalk(drawThickPerpendicular);
+    const long cells = cellsOfWalk(DrawingMethod::ThickPerpendicular);
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cells));
     for (auto _ : state) {
         std::memset(buffer.data(), 1, buffer.size());
@@ -155,8 +154,8 @@ void memsetFill(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(walk, perp, drawThickPerpendicular);
-BENCHMARK_CAPTURE(walk, par, drawThickParallel);
+BENCHMARK_CAPTURE(walk, perp, DrawingMethod::ThickPerpendicular);
+BENCHMARK_CAPTURE(walk, par, DrawingMethod::ThickParallel);
 BENCHMARK(naiveFill);
 BENCHMARK(cairoFill);
 BENCHMARK(memsetFill);

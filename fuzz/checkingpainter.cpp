@@ -1,6 +1,7 @@
 #include "fuzz/checkingpainter.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "fuzz/failure.h"
@@ -19,62 +20,54 @@ GridPoint cellOfKey(std::uint32_t key) {
 
 }  // namespace
 
-void CheckingPainter::LinkStart(GridPoint& previousStart, GridPoint nextStart) {
+void CheckingPainter::paintLink(GridPoint from, GridPoint to) {
     if (lastCall_ == Call::line) fail("a link after a joining line, before its cell");
-    if (!(previousStart == currentRun().start)) {
-        fail("a link from " + pointText(previousStart) + ", not from the run start " +
-             pointText(currentRun().start));
+    if (!(from == runStart_)) {
+        fail("a link from " + pointText(from) + ", not from the run start " +
+             pointText(runStart_));
     }
-    previousStart = nextStart;
-    beginRun(nextStart);
+    if (runCount_ >= bounds_.runs) fail("more than " + std::to_string(bounds_.runs) + " runs");
+    ++runCount_;
+    runStart_ = to;
+    runHasCells_ = false;
+    GridPoint previous = from;
+    recorder_.LinkStart(previous, to);
     lastCall_ = Call::link;
 }
 
-void CheckingPainter::LineToPixel(GridPoint p, Colour c) {
-    if (lastCall_ != Call::plot) fail("a joining line to " + pointText(p) + " not after a cell");
+void CheckingPainter::paintLine(GridPoint to, Colour c) {
+    if (lastCall_ != Call::plot) fail("a joining line to " + pointText(to) + " not after a cell");
     if (!(c == clBlack)) fail("a joining line that is not black");
-    lineEnd_ = p;
+    lineEnd_ = to;
+    recorder_.LineToPixel(to, c);
     lastCall_ = Call::line;
 }
 
-void CheckingPainter::PlotPixel(GridPoint p, Colour c) {
-    DrawnRun& run = currentRun();
+void CheckingPainter::paintCell(GridPoint p, Colour c) {
+    if (bounds_.runs == 0) fail("a cell of a line that draws nothing");
     if (lastCall_ == Call::line) {
         if (!(p == lineEnd_)) {
             fail("cell " + pointText(p) + " after a joining line to " + pointText(lineEnd_));
         }
-    } else if (!run.cells.empty() || !(p == run.start)) {
+    } else if (runHasCells_ || !(p == runStart_)) {
         fail("cell " + pointText(p) + " without a joining line, not the first cell of the run at " +
-             pointText(run.start));
+             pointText(runStart_));
     }
     if (++cellCount_ > bounds_.cells) fail("more than " + std::to_string(bounds_.cells) + " cells");
-    run.cells.push_back({p, c});
+    runHasCells_ = true;
+    recorder_.PlotPixel(p, c);
     lastCall_ = Call::plot;
 }
 
-const Drawing& CheckingPainter::finished() const {
+Drawing CheckingPainter::finished() const {
     if (lastCall_ == Call::line) fail("a joining line without its cell at the end");
+    const std::vector<PaintCall>& calls = recorder_.calls();
     std::vector<std::uint32_t> keys;
     keys.reserve(static_cast<std::size_t>(cellCount_));
-    for (const DrawnRun& run : drawing_) {
-        for (const DrawnCell& cell : run.cells) {
-            keys.push_back(cellKey(cell.point));
-        }
-    }
+    for (const PaintCall& call : calls)
+        if (call.kind == PaintCall::Kind::Cell) keys.push_back(cellKey(call.to));
     std::sort(keys.begin(), keys.end());
     const auto twice = std::adjacent_find(keys.begin(), keys.end());
     if (twice != keys.end()) fail("cell " + pointText(cellOfKey(*twice)) + " painted twice");
-    return drawing_;
-}
-
-DrawnRun& CheckingPainter::currentRun() {
-    if (drawing_.empty()) beginRun(lineStart_);
-    return drawing_.back();
-}
-
-void CheckingPainter::beginRun(GridPoint start) {
-    if (static_cast<std::int64_t>(drawing_.size()) == bounds_.runs) {
-        fail("more than " + std::to_string(bounds_.runs) + " runs");
-    }
-    drawing_.push_back({start, {}});
+    return drawingOf(calls, lineStart_);
 }

@@ -17,8 +17,8 @@
 #include "fuzz/failure.h"
 #include "fuzz/textrules.h"
 #include "mainwin/parsepoint.h"
-#include "tests/optionalconversions.h"
-#include "tests/printabletext.h"
+#include "testsupport/optionalconversions.h"
+#include "testsupport/printabletext.h"
 #include "platform/textconv.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Fuzzes the three walks with a checking painter, and compares each drawing
 // with the one their rules predict.
 //
-// Input: a byte that picks the walk (its value modulo 3) and start points
-// only (the next bit up, 3), then the start and end points as four int16,
+// Input: a byte that picks the method (its value modulo the number of
+// methods) and start points only (the quotient's lowest bit), then the start and end points as four int16,
 // the thickness and the variation as the bits of two singles (infinities,
 // NaN, denormals and values near FLT_MAX included) and the pattern index as
 // any int32, all in the machine's byte order.
@@ -17,45 +17,31 @@
 
 #include "fuzz/bytereader.h"
 #include "fuzz/checkingpainter.h"
-#include "fuzz/drawing.h"
 #include "fuzz/failure.h"
-#include "fuzz/walkbounds.h"
-#include "fuzz/walkmodel.h"
+#include "raster/drawingmethod.h"
 #include "raster/thickline.h"
-#include "raster/thinline.h"
+#include "testsupport/drawing.h"
+#include "testsupport/walkbounds.h"
+#include "testsupport/walkmodel.h"
 
 namespace {
 
 struct WalkInput {
-    Walk walk = Walk::thin;
+    DrawingMethod method = DrawingMethod::ThinLine;
     ThickLine line;
 };
 
 WalkInput decode(ByteReader& reader) {
     const std::uint8_t choice = reader.byte();
     WalkInput input;
-    input.walk = static_cast<Walk>(choice % 3);
-    input.line.startPointsOnly = (choice / 3) % 2 != 0;
+    input.method = kDrawingMethods[choice % kDrawingMethods.size()];
+    input.line.startPointsOnly = (choice / kDrawingMethods.size()) % 2 != 0;
     input.line.start = {reader.take<std::int16_t>(), reader.take<std::int16_t>()};
     input.line.end = {reader.take<std::int16_t>(), reader.take<std::int16_t>()};
     input.line.thickness = reader.take<float>();
     input.line.thickvar = reader.take<float>();
     input.line.patternIndex = reader.take<std::int32_t>();
     return input;
-}
-
-void draw(const WalkInput& input, CellPainter& painter) {
-    switch (input.walk) {
-    case Walk::thin:
-        drawThinLine(input.line.start, input.line.end, painter);
-        return;
-    case Walk::perpendicular:
-        drawThickPerpendicular(input.line, painter);
-        return;
-    case Walk::parallel:
-        drawThickParallel(input.line, painter);
-        return;
-    }
 }
 
 std::string runText(const DrawnRun& run) {
@@ -88,8 +74,8 @@ void compare(const Drawing& actual, const Drawing& expected) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader reader(data, size);
     const WalkInput input = decode(reader);
-    CheckingPainter painter(input.line.start, boundsFor(input.walk, input.line));
-    draw(input, painter);
-    compare(painter.finished(), expectedDrawing(input.walk, input.line));
+    CheckingPainter painter(input.line.start, boundsFor(input.method, input.line));
+    drawLine(input.method, input.line, painter);
+    compare(painter.finished(), expectedDrawing(input.method, input.line));
     return 0;
 }

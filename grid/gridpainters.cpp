@@ -11,21 +11,20 @@ constexpr int kNumberLeft = 3;
 constexpr int kNumberUp = 6;
 }  // namespace
 
-void GridPainters::LinkStart(GridPoint& previousStart, GridPoint nextStart) {
-    const ImagePoint from = GridToScreen(view_, previousStart);
-    view_.image.canvas().moveTo(from.x, from.y);
-    LineToPixel(nextStart, clRed);
-    previousStart = nextStart;
+void GridPainters::paintLink(GridPoint from, GridPoint to) {
+    const ImagePoint start = GridToScreen(view_, from);
+    view_.image.canvas().moveTo(start.x, start.y);
+    paintLine(to, clRed);
 }
 
-void GridPainters::LineToPixel(GridPoint p, Colour c) {
+void GridPainters::paintLine(GridPoint p, Colour c) {
     const ImagePoint centre = GridToScreen(view_, p);
     Canvas& canvas = view_.image.canvas();
     canvas.setPenColor(c);
     canvas.lineTo(centre.x, centre.y);
 }
 
-void GridPainters::PlotPixel(GridPoint p, Colour c) {
+void GridPainters::paintCell(GridPoint p, Colour c) {
     const ImagePoint centre = GridToScreen(view_, p);
     Canvas& canvas = view_.image.canvas();
     canvas.setPenColor(c);

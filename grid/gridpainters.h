@@ -10,15 +10,16 @@ class GridPainters final : public CellPainter {
 public:
     explicit GridPainters(const GridView& view) : view_(view) {}
 
+protected:
     // Red line between the centres of the two run starts.
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override;
+    void paintLink(GridPoint from, GridPoint to) override;
 
     // Line in c from the current position up to the centre of p.
-    void LineToPixel(GridPoint p, Colour c) override;
+    void paintLine(GridPoint p, Colour c) override;
 
     // The 20 x 20 square of p, outlined in c and white inside, numbered with
     // seqno; the current position returns to the centre of p.
-    void PlotPixel(GridPoint p, Colour c) override;
+    void paintCell(GridPoint p, Colour c) override;
 
 private:
     GridView view_;

@@ -9,7 +9,6 @@
 #include "platform/textconv.h"
 #include "raster/octant.h"
 #include "raster/teepainter.h"
-#include "raster/thinline.h"
 
 namespace {
 
@@ -88,26 +87,13 @@ ThickLine DrawingForm::thickLine() const {
             controls_.patternIndex(), controls_.startPointsOnly()};
 }
 
-template <typename Walk>
-void DrawingForm::click(Walk walk) {
+void DrawingForm::click(DrawingMethod method) {
     if (!ReadInputs()) return;
     GridPainters grid(view());
     if (!observer_) {
-        walk(grid);
+        drawLine(method, thickLine(), grid);
         return;
     }
     TeePainter both(grid, *observer_);
-    walk(both);
-}
-
-void DrawingForm::ThinBtnClick() {
-    click([this](CellPainter& painter) { drawThinLine(state_.startpt, state_.endpt, painter); });
-}
-
-void DrawingForm::ThickPerpBtnClick() {
-    click([this](CellPainter& painter) { drawThickPerpendicular(thickLine(), painter); });
-}
-
-void DrawingForm::ThickParBtnClick() {
-    click([this](CellPainter& painter) { drawThickParallel(thickLine(), painter); });
+    drawLine(method, thickLine(), both);
 }

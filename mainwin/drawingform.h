@@ -3,11 +3,12 @@
 #include "grid/drawstate.h"
 #include "grid/gridview.h"
 #include "mainwin/formcontrols.h"
+#include "raster/drawingmethod.h"
 #include "raster/thickline.h"
 
 // The main window's behaviour, free of any toolkit: its drawing state, what
 // happens at creation and first show, the reading of the inputs and the
-// three drawing buttons. The window and the headless renderer both run it.
+// drawing buttons. The window and the headless renderer both run it.
 class DrawingForm {
 public:
     DrawingForm(FormControls& controls, char32_t decimalSeparator);
@@ -24,9 +25,13 @@ public:
     // refused.
     bool ReadInputs();
 
-    void ThinBtnClick();
-    void ThickPerpBtnClick();
-    void ThickParBtnClick();
+    // Reads the inputs and, when the line is accepted, draws it by method
+    // with the grid painters (and the observer).
+    void click(DrawingMethod method);
+
+    void ThinBtnClick() { click(DrawingMethod::ThinLine); }
+    void ThickPerpBtnClick() { click(DrawingMethod::ThickPerpendicular); }
+    void ThickParBtnClick() { click(DrawingMethod::ThickParallel); }
 
     const DrawState& drawState() const { return state_; }
 
@@ -36,11 +41,6 @@ public:
 private:
     GridView view() { return {state_, controls_.imageSurface()}; }
     ThickLine thickLine() const;
-
-    // Reads the inputs and, when the line is accepted, walks it with the
-    // grid painters (and the observer).
-    template <typename Walk>
-    void click(Walk walk);
 
     FormControls& controls_;
     char32_t separator_;

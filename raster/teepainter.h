@@ -3,21 +3,24 @@
 #include "raster/cellpainter.h"
 
 // Hands every call to two painters, so that a drawing can be painted and
-// recorded at once. The first painter keeps the caller's previous start.
+// recorded at once.
 class TeePainter final : public CellPainter {
 public:
     TeePainter(CellPainter& first, CellPainter& second) : first_(first), second_(second) {}
 
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override {
-        GridPoint secondPrevious = previousStart;
-        second_.LinkStart(secondPrevious, nextStart);
-        first_.LinkStart(previousStart, nextStart);
+protected:
+    void paintLink(GridPoint from, GridPoint to) override {
+        // Each painter moves its own copy of the previous start.
+        GridPoint firstFrom = from;
+        first_.LinkStart(firstFrom, to);
+        GridPoint secondFrom = from;
+        second_.LinkStart(secondFrom, to);
     }
-    void LineToPixel(GridPoint p, Colour c) override {
-        first_.LineToPixel(p, c);
-        second_.LineToPixel(p, c);
+    void paintLine(GridPoint to, Colour c) override {
+        first_.LineToPixel(to, c);
+        second_.LineToPixel(to, c);
     }
-    void PlotPixel(GridPoint p, Colour c) override {
+    void paintCell(GridPoint p, Colour c) override {
         first_.PlotPixel(p, c);
         second_.PlotPixel(p, c);
     }

@@ -17,13 +17,13 @@ QString hexColour(Colour c) {
 
 }  // namespace
 
-QByteArray drawingJson(bool accepted, const DrawingRecord& record) {
+QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {
     QJsonArray cells;
-    for (const DrawingRecord::Cell& cell : record.cells())
+    for (const RecordedCell& cell : cellsOf(calls))
         cells.append(QJsonArray{cell.number, cell.point.x, cell.point.y, hexColour(cell.colour),
                                 cell.run});
     QJsonArray links;
-    for (const DrawingRecord::Link& link : record.links())
+    for (const PaintCall& link : callsOf(calls, PaintCall::Kind::Link))
         links.append(QJsonArray{link.from.x, link.from.y, link.to.x, link.to.y});
     const QJsonObject drawing{{"accepted", accepted}, {"cells", cells}, {"links", links}};
     return QJsonDocument(drawing).toJson(QJsonDocument::Compact) + '\n';

@@ -10,8 +10,8 @@
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/savefile.h"
+#include "raster/paintrecorder.h"
 #include "render/drawingjson.h"
-#include "render/drawingrecord.h"
 #include "render/rendercontrols.h"
 #include "render/svgdevice.h"
 
@@ -47,19 +47,15 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     if (options.svg) svg.emplace(image.width(), image.height());
     if (svg) image.mirrorTo(*svg);
 
-    DrawingRecord record;
-    form.setCellObserver(&record);
-    switch (options.method) {
-        case RenderOptions::Method::thin: form.ThinBtnClick(); break;
-        case RenderOptions::Method::perp: form.ThickPerpBtnClick(); break;
-        case RenderOptions::Method::par: form.ThickParBtnClick(); break;
-    }
+    PaintRecorder recorder;
+    form.setCellObserver(&recorder);
+    form.click(options.method);
 
     Rendering rendering;
     rendering.accepted = !controls.refused();
     rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
-    rendering.json = drawingJson(rendering.accepted, record);
+    rendering.json = drawingJson(rendering.accepted, recorder.calls());
     return rendering;
 }
 

@@ -67,15 +67,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
 
     RenderOptions options;
     const QString method = parser.value(p.method);
-    if (method == "thin") {
-        options.method = RenderOptions::Method::thin;
-    } else if (method == "perp") {
-        options.method = RenderOptions::Method::perp;
-    } else if (method == "par") {
-        options.method = RenderOptions::Method::par;
-    } else {
-        return UsageError{"Unknown method: " + method + " (thin, perp or par)"};
-    }
+    const auto chosen = methodFromKey(method.toStdString());
+    if (!chosen) return UsageError{"Unknown method: " + method + " (thin, perp or par)"};
+    options.method = *chosen;
 
     const auto pattern = integer(parser.value(p.pattern));
     if (!pattern) return UsageError{"The pattern must be an integer: " + parser.value(p.pattern)};

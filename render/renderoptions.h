@@ -5,11 +5,11 @@
 #include <optional>
 #include <variant>
 
+#include "raster/drawingmethod.h"
+
 // What one run of the renderer draws and writes.
 struct RenderOptions {
-    enum class Method { thin, perp, par };
-
-    Method method = Method::thin;
+    DrawingMethod method = DrawingMethod::ThinLine;
     // Texts typed into the edit boxes; unset keeps the text of the first show.
     std::optional<QString> start;
     std::optional<QString> end;

@@ -3,7 +3,7 @@
 #include "mainwin/parsepoint.h"
 #include "raster/octant.h"
 
-#include "printabletext.h"
+#include "testsupport/printabletext.h"
 #include "printers.h"
 
 #include <ostream>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "recordingpainter.h"
+#include "recording.h"
 
 namespace {
 

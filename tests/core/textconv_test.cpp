@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "optionalconversions.h"
-#include "printabletext.h"
+#include "testsupport/optionalconversions.h"
+#include "testsupport/printabletext.h"
 
 using namespace std::literals;
 

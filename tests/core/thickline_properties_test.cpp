@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "raster/thickline.h"
-#include "recordingpainter.h"
+#include "recording.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int distanceTerm(const ThickLine& line, GridPoint p) {
     return 2 * ((p.y - line.start.y) * dxOf(line) - (p.x - line.start.x) * dyOf(line));
 }
 
-bool allDistinct(const RecordingPainter& painter) {
+bool allDistinct(const Recording& painter) {
     std::set<std::pair<int, int>> seen;
     for (const RecordedCell& cell : painter.cells) {
         if (!seen.insert({cell.point.x, cell.point.y}).second) return false;
@@ -78,7 +78,7 @@ TEST(ThickLineProperties, PerpendicularRunsAreDisjointAndLinked) {
     Inputs inputs;
     for (int i = 0; i < kCases; ++i) {
         const ThickLine line = randomThickLine(inputs);
-        const RecordingPainter painter = recordPerpendicular(line);
+        const Recording painter = recordPerpendicular(line);
         SCOPED_TRACE(::testing::Message() << "case " << i);
         ASSERT_TRUE(allDistinct(painter));
         ASSERT_TRUE(wellFormed(painter, line.start));
@@ -98,7 +98,7 @@ TEST(ThickLineProperties, ParallelRunsAreDisjointAndLinked) {
     Inputs inputs;
     for (int i = 0; i < kCases; ++i) {
         const ThickLine line = randomThickLine(inputs);
-        const RecordingPainter painter = recordParallel(line);
+        const Recording painter = recordParallel(line);
         SCOPED_TRACE(::testing::Message() << "case " << i);
         ASSERT_TRUE(allDistinct(painter));
         ASSERT_TRUE(wellFormed(painter, line.start));
@@ -113,7 +113,7 @@ TEST(ThickLineProperties, PerpendicularRunsCoverTheBand) {
     for (int i = 0; i < kCases; ++i) {
         ThickLine line = inputs.line(40);
         line.thickness = inputs.real(0.5f, 10.0f);
-        const RecordingPainter painter = recordPerpendicular(line);
+        const Recording painter = recordPerpendicular(line);
         std::set<std::pair<int, int>> painted;
         for (const RecordedCell& cell : painter.cells) painted.insert({cell.point.x, cell.point.y});
 
@@ -148,7 +148,7 @@ TEST(ThickLineProperties, ParallelRunsAreTheThinLineMovedUp) {
         ThickLine line = inputs.line(40);
         line.thickness = inputs.real(0.01f, 12.0f);
         line.startPointsOnly = inputs.integer(0, 4) == 0;
-        const RecordingPainter painter = recordParallel(line);
+        const Recording painter = recordParallel(line);
         ASSERT_FALSE(painter.cells.empty());
 
         int leftmost = line.start.x;
@@ -191,10 +191,10 @@ TEST(ThickLineProperties, ExtremeThicknessesEndWithinABound) {
             line.thickvar = thickvar;
             SCOPED_TRACE(::testing::Message() << "case " << i << ", thickness " << thickness
                                               << ", variation " << thickvar);
-            const RecordingPainter perpendicular = recordPerpendicular(line);
+            const Recording perpendicular = recordPerpendicular(line);
             EXPECT_LE(perpendicular.cells.size(), perpendicularBound(dxOf(line)));
             EXPECT_TRUE(wellFormed(perpendicular, line.start));
-            const RecordingPainter parallel = recordParallel(line);
+            const Recording parallel = recordParallel(line);
             EXPECT_LE(parallel.cells.size(), parallelBound(dxOf(line)));
             EXPECT_TRUE(wellFormed(parallel, line.start));
         }

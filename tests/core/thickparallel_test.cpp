@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "raster/thickline.h"
-#include "recordingpainter.h"
+#include "recording.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ const Runs kDefaultRuns{
 const std::vector<GridPoint> kDefaultStarts{{4, 2}, {4, 3}, {3, 4}, {3, 5}, {2, 5}, {2, 6}, {2, 7}};
 
 TEST(ThickParallel, DrawsTheDefaultLineRunByRun) {
-    const RecordingPainter painter = recordParallel(defaultLine(5.5f));
+    const Recording painter = recordParallel(defaultLine(5.5f));
 
     ASSERT_EQ(runsOf(painter), kDefaultRuns);
     EXPECT_EQ(painter.cells.size(), 119u);
@@ -50,7 +50,7 @@ TEST(ThickParallel, DrawsTheDefaultLineRunByRun) {
 TEST(ThickParallel, ShowsOnlyStartPoints) {
     ThickLine line = defaultLine(5.5f);
     line.startPointsOnly = true;
-    const RecordingPainter painter = recordParallel(line);
+    const Recording painter = recordParallel(line);
 
     EXPECT_EQ(pointsOf(painter), kDefaultStarts);
     EXPECT_EQ(painter.calls.find('L'), std::string::npos);
@@ -77,7 +77,7 @@ TEST_P(ThickParallelRows, StacksRowsWhileBelowTheThickness) {
             run.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
         }
     }
-    const RecordingPainter painter = recordParallel(c.line);
+    const Recording painter = recordParallel(c.line);
     EXPECT_EQ(runsOf(painter), expected);
     EXPECT_TRUE(wellFormed(painter, c.line.start));
 }
@@ -99,7 +99,7 @@ TEST(ThickParallel, NoThicknessDrawsNothing) {
 }
 
 TEST(ThickParallel, TinyThicknessDrawsTheThinLine) {
-    const RecordingPainter painter = recordParallel(defaultLine(0.01f));
+    const Recording painter = recordParallel(defaultLine(0.01f));
     EXPECT_EQ(pointsOf(painter), pointsOf(recordThin({4, 2}, {20, 8})));
     EXPECT_EQ(runCount(painter), 1u);
     for (const RecordedCell& cell : painter.cells) EXPECT_EQ(cell.colour, clSilver);
@@ -119,7 +119,7 @@ class ThickParallelExtraRun : public ::testing::TestWithParam<ExtraRunCase> {};
 
 TEST_P(ThickParallelExtraRun, IsDrawnUpToTheLimitInclusive) {
     const ExtraRunCase& c = GetParam();
-    const RecordingPainter painter = recordParallel({{4, 2}, {8, 5}, c.thickness});
+    const Recording painter = recordParallel({{4, 2}, {8, 5}, c.thickness});
     EXPECT_EQ(runStarts(painter, {4, 2}), c.starts);
     EXPECT_EQ(painter.cells.size(), 5 * c.starts.size());
     EXPECT_TRUE(wellFormed(painter, {4, 2}));
@@ -137,7 +137,7 @@ TEST(ThickParallel, ColoursCellsByRunCoordinates) {
     for (const PatternRule& rule : kPatternRules) {
         ThickLine line = defaultLine(5.5f);
         line.patternIndex = rule.patternIndex;
-        const RecordingPainter painter = recordParallel(line);
+        const Recording painter = recordParallel(line);
         ASSERT_EQ(painter.cells.size(), 119u);
         EXPECT_TRUE(coloursFollow(painter, rule, kDefaultSteps, PlaceInRun::along));
     }
@@ -146,7 +146,7 @@ TEST(ThickParallel, ColoursCellsByRunCoordinates) {
 TEST(ThickParallel, LongitudinalStripesGiveTheExtraRunItsStepsColour) {
     ThickLine line = defaultLine(5.5f);
     line.patternIndex = 1;
-    const RecordingPainter painter = recordParallel(line);
+    const Recording painter = recordParallel(line);
     const std::vector<Colour> runColours{clGray,  clWhite, clGray, clWhite,
                                          clWhite, clGray,  clWhite};
     for (const RecordedCell& cell : painter.cells) {
@@ -161,7 +161,7 @@ TEST(ThickParallel, LargeThicknessRunsBeyondTheGrid) {
         {4, 2},   {4, 3},   {3, 4},   {3, 5},   {2, 5},   {2, 6},   {2, 7},   {2, 8},
         {1, 9},   {1, 10},  {1, 11},  {0, 11},  {0, 12},  {0, 13},  {-1, 14}, {-1, 15},
         {-1, 16}, {-2, 17}, {-2, 18}, {-2, 19}, {-3, 19}, {-3, 20}};
-    const RecordingPainter painter = recordParallel(defaultLine(20.0f));
+    const Recording painter = recordParallel(defaultLine(20.0f));
 
     EXPECT_EQ(runStarts(painter, {4, 2}), starts);
     EXPECT_EQ(runSizes(painter), std::vector<std::size_t>(starts.size(), 17));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "raster/thickline.h"
-#include "recordingpainter.h"
+#include "recording.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::vector<GridPoint> defaultStarts() {
 }
 
 TEST(ThickPerpendicular, DrawsTheDefaultLineRunByRun) {
-    const RecordingPainter painter = recordPerpendicular(defaultLine(5.5f));
+    const Recording painter = recordPerpendicular(defaultLine(5.5f));
 
     ASSERT_EQ(runsOf(painter), kDefaultRuns);
     EXPECT_EQ(painter.cells.size(), 105u);
@@ -62,7 +62,7 @@ TEST(ThickPerpendicular, DrawsTheDefaultLineRunByRun) {
 TEST(ThickPerpendicular, ShowsOnlyStartPoints) {
     ThickLine line = defaultLine(5.5f);
     line.startPointsOnly = true;
-    const RecordingPainter painter = recordPerpendicular(line);
+    const Recording painter = recordPerpendicular(line);
 
     EXPECT_EQ(pointsOf(painter), defaultStarts());
     EXPECT_EQ(painter.links.size(), 18u);
@@ -91,7 +91,7 @@ TEST_P(ThickPerpendicularColumns, StacksOneRunPerColumn) {
             run.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
         }
     }
-    const RecordingPainter painter = recordPerpendicular(c.line);
+    const Recording painter = recordPerpendicular(c.line);
     EXPECT_EQ(runsOf(painter), expected);
     EXPECT_TRUE(wellFormed(painter, c.line.start));
 }
@@ -124,7 +124,7 @@ TEST_P(ThickPerpendicularSparse, PaintsOnlyCellsWithinTheThickness) {
     const SparseCase& c = GetParam();
     ThickLine line = defaultLine(c.thickness);
     line.thickvar = c.thickvar;
-    const RecordingPainter painter = recordPerpendicular(line);
+    const Recording painter = recordPerpendicular(line);
 
     EXPECT_EQ(runSizes(painter), c.runSizes);
     EXPECT_EQ(pointsOf(painter), c.cells);
@@ -160,7 +160,7 @@ TEST(ThickPerpendicular, VariationReachesItsFullValueAtTheEnd) {
 }
 
 TEST(ThickPerpendicular, LargeThicknessRunsBeyondTheGrid) {
-    const RecordingPainter painter = recordPerpendicular(defaultLine(20.0f));
+    const Recording painter = recordPerpendicular(defaultLine(20.0f));
     const Runs runs = runsOf(painter);
 
     EXPECT_EQ(painter.cells.size(), 362u);
@@ -174,7 +174,7 @@ TEST(ThickPerpendicular, LargeThicknessRunsBeyondTheGrid) {
 }
 
 TEST(ThickPerpendicular, DoubleStepInTheLastStepDrawsAnExtraRunPastTheEnd) {
-    const RecordingPainter painter = recordPerpendicular({{0, 0}, {3, 2}, 5.5f});
+    const Recording painter = recordPerpendicular({{0, 0}, {3, 2}, 5.5f});
     const std::vector<GridPoint> starts{{0, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 2}, {3, 3}};
 
     EXPECT_EQ(runStarts(painter, {0, 0}), starts);
@@ -188,7 +188,7 @@ TEST(ThickPerpendicular, ColoursCellsByRunCoordinates) {
     for (const PatternRule& rule : kPatternRules) {
         ThickLine line = defaultLine(5.5f);
         line.patternIndex = rule.patternIndex;
-        const RecordingPainter painter = recordPerpendicular(line);
+        const Recording painter = recordPerpendicular(line);
         ASSERT_EQ(painter.cells.size(), 105u);
         EXPECT_TRUE(coloursFollow(painter, rule, kDefaultSteps, PlaceInRun::across));
     }

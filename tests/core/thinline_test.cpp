@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "raster/octant.h"
-#include "recordingpainter.h"
+#include "recording.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(ThinLine, DrawsTheDefaultLineCellByCell) {
     const std::vector<GridPoint> expected{{4, 2},  {5, 2},  {6, 3},  {7, 3},  {8, 3},  {9, 4},
                                           {10, 4}, {11, 5}, {12, 5}, {13, 5}, {14, 6}, {15, 6},
                                           {16, 6}, {17, 7}, {18, 7}, {19, 8}, {20, 8}};
-    const RecordingPainter painter = recordThin({4, 2}, {20, 8});
+    const Recording painter = recordThin({4, 2}, {20, 8});
 
     EXPECT_EQ(pointsOf(painter), expected);
     EXPECT_EQ(painter.calls, thinCalls(expected.size()));
@@ -88,7 +88,7 @@ class ThinLineCases : public ::testing::TestWithParam<ThinCase> {};
 
 TEST_P(ThinLineCases, PaintsTheListedCells) {
     const ThinCase& c = GetParam();
-    const RecordingPainter painter = recordThin(c.start, c.end);
+    const Recording painter = recordThin(c.start, c.end);
     EXPECT_EQ(pointsOf(painter), c.cells);
     EXPECT_EQ(painter.calls, thinCalls(c.cells.size()));
 }
@@ -125,7 +125,7 @@ class ThinLineClosedForm : public ::testing::TestWithParam<LongLine> {};
 
 TEST_P(ThinLineClosedForm, FollowsBresenhamToTheEnd) {
     const LongLine& c = GetParam();
-    const RecordingPainter painter = recordThin(c.start, c.end);
+    const Recording painter = recordThin(c.start, c.end);
     const std::int64_t dx = static_cast<std::int16_t>(c.end.x - c.start.x);
     const std::int64_t dy = static_cast<std::int16_t>(c.end.y - c.start.y);
 
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThinLine, LongestHorizontalLineEnds) {
-    const RecordingPainter painter = recordThin({0, 0}, {32767, 0});
+    const Recording painter = recordThin({0, 0}, {32767, 0});
     ASSERT_EQ(painter.cells.size(), 32768u);
     EXPECT_EQ(painter.cells.back().point, (GridPoint{32767, 0}));
     EXPECT_EQ(painter.cells.back().number, 32767);

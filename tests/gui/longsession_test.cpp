@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "mainwin/thckline.h"
+#include "methodbutton.h"
 #include "modalanswer.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
@@ -115,7 +116,9 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
     int refusals = 0;
     for (int action = 0; action < kActions; ++action) {
         if (action == kWarmUp) memoryAfterWarmUp = residentKilobytes();
-        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        constexpr int kFirstClick = 7;  // kinds from here on click a drawing button
+        const int kind = std::uniform_int_distribution<int>(
+            0, kFirstClick + static_cast<int>(kDrawingMethods.size()) - 1)(random);
         if (kind == 0) {
             const auto [start, end] = texts.line();
             form.startedbx->setText(start);
@@ -148,8 +151,9 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
             continue;
         }
 
+        const DrawingMethod method = kDrawingMethods[static_cast<std::size_t>(kind - kFirstClick)];
         RenderOptions options;
-        options.method = static_cast<RenderOptions::Method>(kind - 7);
+        options.method = method;
         options.start = form.startedbx->text();
         options.end = form.endedbx->text();
         options.thickness = form.thickedbx->text();
@@ -158,11 +162,10 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
         options.startPointsOnly = form.startcb->isChecked();
         const Rendering expected = renderDrawing(options, U'.');
 
-        QPushButton* const buttons[] = {form.ThinBtn, form.ThickPerpBtn, form.ThickParBtn};
         int answered = 0;
         {
             ModalAnswer answer;  // answers only a box that appears during the click
-            buttons[kind - 7]->click();
+            buttonOf(form, method)->click();
             answered = answer.answered();
         }
         ++clicks;

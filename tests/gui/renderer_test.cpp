@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "mainwin/thckline.h"
+#include "methodbutton.h"
 #include "picturefailure.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
@@ -21,21 +22,18 @@
 
 namespace {
 
-using Method = RenderOptions::Method;
-
 QJsonObject jsonOf(const Rendering& r) {
     return QJsonDocument::fromJson(r.json).object();
 }
 
 struct WindowCase {
-    Method method;
+    DrawingMethod method;
     const char* thickness;
     int pattern;
     bool startPointsOnly;
 
     friend void PrintTo(const WindowCase& c, std::ostream* os) {
-        const char* names[] = {"thin", "perp", "par"};
-        *os << names[static_cast<int>(c.method)] << " thickness " << c.thickness << " pattern "
+        *os << methodKey(c.method) << " thickness " << c.thickness << " pattern "
             << c.pattern << (c.startPointsOnly ? " start points" : "");
     }
 };
@@ -49,10 +47,7 @@ TEST_P(RendererMatchesWindowTest, SamePictureBytesAsOneClickInTheWindow) {
     form.thickedbx->setText(c.thickness);
     form.patterncombo->setItemIndex(c.pattern);
     form.startcb->setChecked(c.startPointsOnly);
-    QPushButton* button = c.method == Method::thin   ? form.ThinBtn
-                          : c.method == Method::perp ? form.ThickPerpBtn
-                                                     : form.ThickParBtn;
-    button->click();
+    buttonOf(form, c.method)->click();
 
     RenderOptions options;
     options.method = c.method;
@@ -70,15 +65,15 @@ TEST_P(RendererMatchesWindowTest, SamePictureBytesAsOneClickInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, RendererMatchesWindowTest,
-                         ::testing::Values(WindowCase{Method::thin, "5.5", 0, false},
-                                           WindowCase{Method::perp, "5.5", 0, false},
-                                           WindowCase{Method::par, "5.5", 0, false},
-                                           WindowCase{Method::perp, "3", 3, false},
-                                           WindowCase{Method::par, "20", 5, true}));
+                         ::testing::Values(WindowCase{DrawingMethod::ThinLine, "5.5", 0, false},
+                                           WindowCase{DrawingMethod::ThickPerpendicular, "5.5", 0, false},
+                                           WindowCase{DrawingMethod::ThickParallel, "5.5", 0, false},
+                                           WindowCase{DrawingMethod::ThickPerpendicular, "3", 3, false},
+                                           WindowCase{DrawingMethod::ThickParallel, "20", 5, true}));
 
 TEST(RendererJsonTest, ParallelWorkedExampleAsData) {
     RenderOptions options;
-    options.method = Method::par;
+    options.method = DrawingMethod::ThickParallel;
     const QJsonObject json = jsonOf(renderDrawing(options, U'.'));
     EXPECT_TRUE(json["accepted"].toBool());
     const QJsonArray cells = json["cells"].toArray();
@@ -96,7 +91,7 @@ TEST(RendererJsonTest, ParallelWorkedExampleAsData) {
 
 TEST(RendererJsonTest, PerpendicularWorkedExampleAsData) {
     RenderOptions options;
-    options.method = Method::perp;
+    options.method = DrawingMethod::ThickPerpendicular;
     options.pattern = 1;
     const QJsonObject json = jsonOf(renderDrawing(options, U'.'));
     const QJsonArray cells = json["cells"].toArray();
@@ -135,7 +130,7 @@ TEST(RendererJsonTest, TextsAreReadLikeTheEditBoxes) {
     options.end = "$A 2";            // (10, 2)
     options.thickness = "2,5";
     options.decimalSeparator = U',';
-    options.method = Method::par;
+    options.method = DrawingMethod::ThickParallel;
     const QJsonArray cells = jsonOf(renderDrawing(options, U'.'))["cells"].toArray();
     ASSERT_FALSE(cells.isEmpty());
     EXPECT_EQ(cells[0].toArray()[1], 0);
@@ -144,7 +139,7 @@ TEST(RendererJsonTest, TextsAreReadLikeTheEditBoxes) {
 
 TEST(RendererSvgTest, DrawsTheSameCellsAsVectorGraphics) {
     RenderOptions options;
-    options.method = Method::perp;
+    options.method = DrawingMethod::ThickPerpendicular;
     options.svg = "unused";
     const Rendering rendering = renderDrawing(options, U'.');
     const QString svg = QString::fromUtf8(rendering.svg);
@@ -181,7 +176,7 @@ TEST_F(RendererCommandTest, WritesThePictureAndTheData) {
     const QImage picture(path("p.png"));
     EXPECT_EQ(picture.size(), QSize(1222, 722));
     RenderOptions options;
-    options.method = Method::par;
+    options.method = DrawingMethod::ThickParallel;
     const QImage expected = renderDrawing(options, U'.').picture;
     EXPECT_EQ(picture.pixelColor(2 * 100, 2 * 291), expected.pixelColor(100, 291));
     EXPECT_EQ(picture.pixelColor(2 * 100 + 1, 2 * 291 + 1), expected.pixelColor(100, 291));

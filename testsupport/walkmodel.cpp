@@ -1,4 +1,4 @@
-#include "fuzz/walkmodel.h"
+#include "testsupport/walkmodel.h"
 
 #include <cstdint>
 
@@ -151,15 +151,15 @@ Drawing parallelDrawing(const Geometry& g) {
 
 }  // namespace
 
-Drawing expectedDrawing(Walk walk, const ThickLine& line) {
+Drawing expectedDrawing(DrawingMethod method, const ThickLine& line) {
     const Geometry g(line);
     if (!g.inFirstOctant()) return {};
-    switch (walk) {
-    case Walk::thin:
+    switch (method) {
+    case DrawingMethod::ThinLine:
         return thinDrawing(g);
-    case Walk::perpendicular:
+    case DrawingMethod::ThickPerpendicular:
         return perpendicularDrawing(g);
-    case Walk::parallel:
+    case DrawingMethod::ThickParallel:
         return parallelDrawing(g);
     }
     return {};

@@ -1,4 +1,4 @@
-#include "fuzz/walkbounds.h"
+#include "testsupport/walkbounds.h"
 
 namespace {
 
@@ -7,16 +7,16 @@ constexpr std::int64_t kLimitCap = 32767;
 
 }  // namespace
 
-WalkBounds boundsFor(Walk walk, const ThickLine& line) {
+WalkBounds boundsFor(DrawingMethod method, const ThickLine& line) {
     // The differences wrap to 16 bits, as the walks take them.
     const std::int64_t dx = static_cast<std::int16_t>(line.end.x - line.start.x);
     const std::int64_t dy = static_cast<std::int16_t>(line.end.y - line.start.y);
     if (!(dx > dy && dy >= 0)) return {};
 
-    switch (walk) {
-    case Walk::thin:
+    switch (method) {
+    case DrawingMethod::ThinLine:
         return {1, dx + 1};
-    case Walk::perpendicular: {
+    case DrawingMethod::ThickPerpendicular: {
         // A normal run per step and at most one extra run per step. A run
         // starts at most dx below the line and every move adds at least 2·dx
         // to its distance term, which may not pass the limit.
@@ -24,7 +24,7 @@ WalkBounds boundsFor(Walk walk, const ThickLine& line) {
         const std::int64_t cellsPerRun = (kLimitCap + 2 * dx) / (2 * dx) + 2;
         return {runs, runs * cellsPerRun};
     }
-    case Walk::parallel: {
+    case DrawingMethod::ThickParallel: {
         // Every step adds at least 2·dx to the distance term, which starts
         // at 0 and must stay below the limit; a step draws at most two runs.
         const std::int64_t steps = kLimitCap / (2 * dx) + 2;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "fuzz/drawing.h"
+#include "testsupport/drawing.h"
+#include "raster/drawingmethod.h"
 #include "raster/thickline.h"
 
 // The most runs and cells a walk may draw for a line, as its termination
@@ -12,4 +13,4 @@ struct WalkBounds {
     std::int64_t cells = 0;
 };
 
-WalkBounds boundsFor(Walk walk, const ThickLine& line);
+WalkBounds boundsFor(DrawingMethod method, const ThickLine& line);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A CellPainter that records what a rasteriser draws, and helpers that draw
-// into one and read the record.
+// The recorder's call stream as the rasteriser tests read it, and helpers
+// that draw into the recorder and check the record.
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,10 @@
 
 #include "platform/colour.h"
 #include "printers.h"
-#include "raster/cellpainter.h"
+#include "raster/drawingmethod.h"
 #include "raster/gridpoint.h"
+#include "raster/paintrecorder.h"
 #include "raster/thickline.h"
-#include "raster/thinline.h"
-
-// A painted cell. Its number is its place in painting order, from 0. Its run
-// is the index of the run it belongs to in drawing order, from 0, counting
-// runs that paint nothing too: every run but the first is announced by one
-// LinkStart, so the run index is the number of links drawn before the cell.
-struct RecordedCell {
-    int number = 0;
-    GridPoint point;
-    Colour colour;
-    int run = 0;
-};
 
 // A line drawn from one cell centre to another.
 struct Segment {
@@ -46,58 +35,52 @@ struct Segment {
     }
 };
 
-class RecordingPainter final : public CellPainter {
-public:
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override {
-        calls += 'K';
-        links.push_back({previousStart, nextStart, clRed});
-        previousStart = nextStart;
-        pen_ = nextStart;
-    }
-
-    void LineToPixel(GridPoint p, Colour c) override {
-        calls += 'L';
-        lines.push_back({pen_, p, c});
-        pen_ = p;
-    }
-
-    void PlotPixel(GridPoint p, Colour c) override {
-        calls += 'P';
-        cells.push_back({static_cast<int>(cells.size()), p, c, static_cast<int>(links.size())});
-        pen_ = p;
+// A drawing's recorded call stream and the views of it the checks read.
+struct Recording {
+    explicit Recording(const std::vector<PaintCall>& stream) : cells(cellsOf(stream)) {
+        for (const PaintCall& call : stream) {
+            switch (call.kind) {
+                case PaintCall::Kind::Link:
+                    calls += 'K';
+                    links.push_back({call.from, call.to, call.colour});
+                    break;
+                case PaintCall::Kind::Line:
+                    calls += 'L';
+                    lines.push_back({call.from, call.to, call.colour});
+                    break;
+                case PaintCall::Kind::Cell: calls += 'P'; break;
+            }
+        }
     }
 
     std::vector<RecordedCell> cells;
     std::vector<Segment> links;  // the red links between run starts
     std::vector<Segment> lines;  // the joining lines, each from the pen's position
     std::string calls;           // the calls in order: K LinkStart, L LineToPixel, P PlotPixel
-
-private:
-    GridPoint pen_;
 };
 
-inline RecordingPainter recordThin(GridPoint start, GridPoint end) {
-    RecordingPainter painter;
-    drawThinLine(start, end, painter);
-    return painter;
+inline Recording record(DrawingMethod method, const ThickLine& line) {
+    PaintRecorder recorder;
+    drawLine(method, line, recorder);
+    return Recording(recorder.calls());
 }
 
-inline RecordingPainter recordPerpendicular(const ThickLine& line) {
-    RecordingPainter painter;
-    drawThickPerpendicular(line, painter);
-    return painter;
+inline Recording recordThin(GridPoint start, GridPoint end) {
+    return record(DrawingMethod::ThinLine, {start, end});
 }
 
-inline RecordingPainter recordParallel(const ThickLine& line) {
-    RecordingPainter painter;
-    drawThickParallel(line, painter);
-    return painter;
+inline Recording recordPerpendicular(const ThickLine& line) {
+    return record(DrawingMethod::ThickPerpendicular, line);
+}
+
+inline Recording recordParallel(const ThickLine& line) {
+    return record(DrawingMethod::ThickParallel, line);
 }
 
 // The default line of the program with the given thickness, otherwise plain.
 inline ThickLine defaultLine(float thickness) { return {{4, 2}, {20, 8}, thickness}; }
 
-inline std::vector<GridPoint> pointsOf(const RecordingPainter& painter) {
+inline std::vector<GridPoint> pointsOf(const Recording& painter) {
     std::vector<GridPoint> points;
     for (const RecordedCell& cell : painter.cells) points.push_back(cell.point);
     return points;
@@ -105,18 +88,18 @@ inline std::vector<GridPoint> pointsOf(const RecordingPainter& painter) {
 
 // The number of runs drawn: none when nothing was drawn, else one more than
 // the links.
-inline std::size_t runCount(const RecordingPainter& painter) {
+inline std::size_t runCount(const Recording& painter) {
     return painter.calls.empty() ? 0 : painter.links.size() + 1;
 }
 
 // The cells of each run in drawing order, empty runs included.
-inline std::vector<std::vector<GridPoint>> runsOf(const RecordingPainter& painter) {
+inline std::vector<std::vector<GridPoint>> runsOf(const Recording& painter) {
     std::vector<std::vector<GridPoint>> runs(runCount(painter));
     for (const RecordedCell& cell : painter.cells) runs.at(cell.run).push_back(cell.point);
     return runs;
 }
 
-inline std::vector<std::size_t> runSizes(const RecordingPainter& painter) {
+inline std::vector<std::size_t> runSizes(const Recording& painter) {
     std::vector<std::size_t> sizes;
     for (const auto& run : runsOf(painter)) sizes.push_back(run.size());
     return sizes;
@@ -124,7 +107,7 @@ inline std::vector<std::size_t> runSizes(const RecordingPainter& painter) {
 
 // The start of each run in drawing order: the line's start, then the end of
 // every link.
-inline std::vector<GridPoint> runStarts(const RecordingPainter& painter, GridPoint start) {
+inline std::vector<GridPoint> runStarts(const Recording& painter, GridPoint start) {
     std::vector<GridPoint> starts;
     if (runCount(painter) == 0) return starts;
     starts.push_back(start);
@@ -143,7 +126,7 @@ inline std::vector<Segment> linksBetween(const std::vector<GridPoint>& starts) {
 // line's start; the first cell of every run is painted without a joining
 // line and lies on the run's start; every further cell is reached by a black
 // line from the cell before it in the same run.
-inline ::testing::AssertionResult wellFormed(const RecordingPainter& painter, GridPoint start) {
+inline ::testing::AssertionResult wellFormed(const Recording& painter, GridPoint start) {
     GridPoint chainEnd = start;
     for (std::size_t i = 0; i < painter.links.size(); ++i) {
         if (!(painter.links[i].from == chainEnd)) {
@@ -200,7 +183,7 @@ enum class PlaceInRun { across, along };
 
 // Checks every cell's colour against the rule, given the step index of every
 // run.
-inline ::testing::AssertionResult coloursFollow(const RecordingPainter& painter,
+inline ::testing::AssertionResult coloursFollow(const Recording& painter,
                                                 const PatternRule& rule,
                                                 const std::vector<int>& stepOfRun,
                                                 PlaceInRun place) {

@@ -1,13 +1,15 @@
 #pragma once
 
+// A drawing as the walk model states it: runs of cells, without the lines
+// and links that join them.
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/colour.h"
 #include "raster/gridpoint.h"
-
-enum class Walk { thin, perpendicular, parallel };
+#include "raster/paintrecorder.h"
 
 struct DrawnCell {
     GridPoint point;
@@ -30,3 +32,7 @@ using Drawing = std::vector<DrawnRun>;
 inline std::string pointText(GridPoint p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
+
+// The runs of a recorded call stream: the first run starts at lineStart,
+// every link starts the next. Empty when nothing was called.
+Drawing drawingOf(const std::vector<PaintCall>& calls, GridPoint lineStart);
