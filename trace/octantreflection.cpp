@@ -38,16 +38,15 @@ std::optional<OctantReflection> reflectionFor(GridPoint start, GridPoint end) {
     return OctantReflection{.negateX = dx < 0, .negateY = dy < 0, .swapXY = ay > ax};
 }
 
-void ReflectingPainter::LinkStart(GridPoint& previousStart, GridPoint nextStart) {
-    GridPoint reflectedPrevious = back(previousStart);
-    target_.LinkStart(reflectedPrevious, back(nextStart));
-    previousStart = nextStart;
+void ReflectingPainter::paintLink(GridPoint from, GridPoint to) {
+    GridPoint reflectedFrom = back(from);
+    target_.LinkStart(reflectedFrom, back(to));
 }
 
-void ReflectingPainter::LineToPixel(GridPoint p, Colour c) {
-    target_.LineToPixel(back(p), c);
+void ReflectingPainter::paintLine(GridPoint to, Colour c) {
+    target_.LineToPixel(back(to), c);
 }
 
-void ReflectingPainter::PlotPixel(GridPoint p, Colour c) {
+void ReflectingPainter::paintCell(GridPoint p, Colour c) {
     target_.PlotPixel(back(p), c);
 }

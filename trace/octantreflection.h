@@ -40,9 +40,10 @@ public:
     ReflectingPainter(OctantReflection reflection, GridPoint origin, CellPainter& target)
         : reflection_(reflection), origin_(origin), target_(target) {}
 
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override;
-    void LineToPixel(GridPoint p, Colour c) override;
-    void PlotPixel(GridPoint p, Colour c) override;
+protected:
+    void paintLink(GridPoint from, GridPoint to) override;
+    void paintLine(GridPoint to, Colour c) override;
+    void paintCell(GridPoint p, Colour c) override;
 
 private:
     GridPoint back(GridPoint p) const { return reflection_.fromFirstOctant(origin_, p); }

@@ -9,23 +9,22 @@ TraceRun& TraceBuilder::currentRun() {
     return trace_.runs.back();
 }
 
-void TraceBuilder::LinkStart(GridPoint& previousStart, GridPoint nextStart) {
+void TraceBuilder::paintLink(GridPoint, GridPoint nextStart) {
     currentRun();  // an unannounced first run that painted nothing
     TraceRun run;
     run.start = nextStart;
     run.linked = true;
     run.firstCell = static_cast<int>(trace_.cells.size());
     trace_.runs.push_back(run);
-    previousStart = nextStart;
 }
 
-void TraceBuilder::LineToPixel(GridPoint, Colour c) {
+void TraceBuilder::paintLine(GridPoint, Colour c) {
     // Every walk draws the joining line to the very cell it paints next.
     pendingLine_ = true;
     pendingLineColour_ = c;
 }
 
-void TraceBuilder::PlotPixel(GridPoint p, Colour c) {
+void TraceBuilder::paintCell(GridPoint p, Colour c) {
     TraceRun& run = currentRun();
     trace_.cells.push_back({.number = static_cast<int>(trace_.cells.size()),
                             .point = p,

@@ -10,10 +10,6 @@ class TraceBuilder final : public CellPainter, public WalkObserver {
 public:
     explicit TraceBuilder(GridPoint lineStart) { trace_.start = lineStart; }
 
-    void LinkStart(GridPoint& previousStart, GridPoint nextStart) override;
-    void LineToPixel(GridPoint p, Colour c) override;
-    void PlotPixel(GridPoint p, Colour c) override;
-
     void runBegins(const RunTerms& terms) override;
     void cellBegins(const CellTerms& terms) override;
     void stepEnds(StepKind kind) override;
@@ -21,6 +17,11 @@ public:
 
     const WalkTrace& trace() const { return trace_; }
     WalkTrace take() { return std::move(trace_); }
+
+protected:
+    void paintLink(GridPoint from, GridPoint to) override;
+    void paintLine(GridPoint to, Colour c) override;
+    void paintCell(GridPoint p, Colour c) override;
 
 private:
     // The run being drawn; the first run opens at the first call.

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "calllog.h"
 #include "printers.h"
+#include "raster/paintrecorder.h"
 #include "raster/thinline.h"
 #include "trace/octantreflection.h"
 
@@ -13,17 +13,14 @@ namespace {
 
 // The cells of a thin line drawn through its reflection.
 std::vector<GridPoint> reflectedThinCells(GridPoint start, GridPoint end) {
-    struct Cells final : CellPainter {
-        void LinkStart(GridPoint& previous, GridPoint next) override { previous = next; }
-        void LineToPixel(GridPoint, Colour) override {}
-        void PlotPixel(GridPoint p, Colour) override { points.push_back(p); }
-        std::vector<GridPoint> points;
-    } cells;
     const auto reflection = reflectionFor(start, end);
     if (!reflection) return {};
-    ReflectingPainter painter(*reflection, start, cells);
+    PaintRecorder recorder;
+    ReflectingPainter painter(*reflection, start, recorder);
     drawThinLine(start, reflection->toFirstOctant(start, end), painter);
-    return cells.points;
+    std::vector<GridPoint> points;
+    for (const RecordedCell& cell : cellsOf(recorder.calls())) points.push_back(cell.point);
+    return points;
 }
 
 TEST(OctantReflection, EachOctantHasItsReflectionAndBandSide) {
@@ -78,14 +75,17 @@ TEST(OctantReflection, CellsAreMappedBackAboutTheStart) {
 }
 
 TEST(OctantReflection, ReflectingPainterMapsLinksAndKeepsTheWalksPreviousStart) {
-    CallLog log;
-    ReflectingPainter painter({.negateX = true}, {10, 0}, log);
+    PaintRecorder recorder;
+    ReflectingPainter painter({.negateX = true}, {10, 0}, recorder);
     GridPoint previous{10, 0};
     painter.LinkStart(previous, {12, 1});
     EXPECT_EQ(previous, (GridPoint{12, 1}));
     painter.LineToPixel({11, 3}, clBlack);
     painter.PlotPixel({13, 4}, clGray);
-    EXPECT_EQ(log.text(), "K10,0>8,1 L9,3#0 P7,4#8421504 ");
+    const std::vector<PaintCall> expected = {{PaintCall::Kind::Link, {10, 0}, {8, 1}, clRed},
+                                             {PaintCall::Kind::Line, {8, 1}, {9, 3}, clBlack},
+                                             {PaintCall::Kind::Cell, {7, 4}, {7, 4}, clGray}};
+    EXPECT_EQ(recorder.calls(), expected);
 }
 
 }  // namespace

@@ -7,29 +7,33 @@
 #include <random>
 #include <vector>
 
-#include "calllog.h"
+#include "printers.h"
+#include "raster/drawingmethod.h"
+#include "raster/paintrecorder.h"
 #include "raster/teepainter.h"
-#include "raster/thickline.h"
-#include "raster/thinline.h"
 #include "trace/tracebuilder.h"
 #include "trace/tracereplay.h"
 
 namespace {
 
-enum class Walk { thin, perp, par };
+using Calls = std::vector<PaintCall>;
 
-void walk(Walk w, const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
-    switch (w) {
-        case Walk::thin: drawThinLine(line.start, line.end, painter, observer); return;
-        case Walk::perp: drawThickPerpendicular(line, painter, observer); return;
-        case Walk::par: drawThickParallel(line, painter, observer); return;
-    }
+WalkTrace traceOf(DrawingMethod method, const ThickLine& line) {
+    TraceBuilder builder(line.start);
+    drawLine(method, line, builder, &builder);
+    return builder.take();
 }
 
-WalkTrace traceOf(Walk w, const ThickLine& line) {
-    TraceBuilder builder(line.start);
-    walk(w, line, builder, &builder);
-    return builder.take();
+Calls callsOfWalk(DrawingMethod method, const ThickLine& line) {
+    PaintRecorder recorder;
+    drawLine(method, line, recorder);
+    return recorder.calls();
+}
+
+Calls callsOfReplay(const WalkTrace& trace, int cellLimit = -1) {
+    PaintRecorder recorder;
+    replayTrace(trace, recorder, cellLimit);
+    return recorder.calls();
 }
 
 ThickLine defaultLine() { return {{4, 2}, {20, 8}, 5.5f}; }
@@ -60,66 +64,54 @@ std::vector<ThickLine> randomLines() {
 }
 
 TEST(WalkTrace, ReplayGivesTheWalksCallsForRandomLines) {
-    for (const Walk w : {Walk::thin, Walk::perp, Walk::par}) {
+    for (const DrawingMethod method : kDrawingMethods) {
         for (const ThickLine& line : randomLines()) {
-            CallLog direct;
-            walk(w, line, direct, nullptr);
-            CallLog replayed;
-            replayTrace(traceOf(w, line), replayed);
-            ASSERT_EQ(replayed.text(), direct.text())
-                << "walk " << static_cast<int>(w) << " from (" << line.start.x << ", "
-                << line.start.y << ") to (" << line.end.x << ", " << line.end.y << ")";
+            ASSERT_EQ(callsOfReplay(traceOf(method, line)), callsOfWalk(method, line))
+                << methodKey(method) << " from (" << line.start.x << ", " << line.start.y
+                << ") to (" << line.end.x << ", " << line.end.y << ")";
         }
     }
 }
 
 TEST(WalkTrace, ObserverLeavesTheDrawingAsItIs) {
-    for (const Walk w : {Walk::thin, Walk::perp, Walk::par}) {
+    for (const DrawingMethod method : kDrawingMethods) {
         for (const ThickLine& line : randomLines()) {
-            CallLog plain;
-            walk(w, line, plain, nullptr);
-            CallLog observed;
+            PaintRecorder observed;
             TraceBuilder builder(line.start);
             TeePainter both(observed, builder);
-            walk(w, line, both, &builder);
-            ASSERT_EQ(observed.text(), plain.text());
+            drawLine(method, line, both, &builder);
+            ASSERT_EQ(observed.calls(), callsOfWalk(method, line)) << methodKey(method);
         }
     }
 }
 
 TEST(WalkTrace, ReplayOfTheWorkedExamplesGivesTheirCalls) {
-    for (const Walk w : {Walk::thin, Walk::perp, Walk::par}) {
+    for (const DrawingMethod method : kDrawingMethods) {
         for (const bool startPointsOnly : {false, true}) {
             ThickLine line = defaultLine();
             line.startPointsOnly = startPointsOnly;
-            CallLog direct;
-            walk(w, line, direct, nullptr);
-            CallLog replayed;
-            replayTrace(traceOf(w, line), replayed);
-            EXPECT_EQ(replayed.text(), direct.text());
+            EXPECT_EQ(callsOfReplay(traceOf(method, line)), callsOfWalk(method, line))
+                << methodKey(method);
         }
     }
 }
 
 TEST(WalkTrace, PartialReplayShowsTheCellsUpToTheLimitAndTheLinksBeforeThem) {
-    const WalkTrace trace = traceOf(Walk::perp, defaultLine());
-    // Six cells: all of run 1; the seventh cell starts run 2 with its link.
-    CallLog six;
-    replayTrace(trace, six, 6);
-    EXPECT_EQ(six.text(), "P4,2#12632256 L4,3#0 P4,3#12632256 L3,4#0 P3,4#12632256 "
-                          "L3,5#0 P3,5#12632256 L2,6#0 P2,6#12632256 L2,7#0 P2,7#12632256 ");
-    CallLog seven;
-    replayTrace(trace, seven, 7);
-    EXPECT_EQ(seven.text(), six.text() + "K4,2>5,2 P5,2#12632256 ");
-    CallLog none;
-    replayTrace(trace, none, 0);
-    EXPECT_EQ(none.text(), "");
+    const ThickLine line = defaultLine();
+    const WalkTrace trace = traceOf(DrawingMethod::ThickPerpendicular, line);
+    const Calls all = callsOfWalk(DrawingMethod::ThickPerpendicular, line);
+    // Six cells: all of run 1 (11 calls); the seventh cell starts run 2 with
+    // its link (2 calls more).
+    EXPECT_EQ(callsOfReplay(trace, 6), Calls(all.begin(), all.begin() + 11));
+    EXPECT_EQ(callsOfReplay(trace, 7), Calls(all.begin(), all.begin() + 13));
+    EXPECT_EQ(callsOfReplay(trace, 7).back().to, (GridPoint{5, 2}));
+    EXPECT_TRUE(callsOfReplay(trace, 0).empty());
 }
 
 // Thin line, default input: the error before every step, by hand from
 // error += 12 on a horizontal step and -20 on a diagonal one.
 TEST(WalkTrace, ThinLineErrorsOfTheWorkedExample) {
-    const WalkTrace trace = traceOf(Walk::thin, defaultLine());
+    const WalkTrace trace = traceOf(DrawingMethod::ThinLine, defaultLine());
     const std::vector<int> errors = {0, 12, -8, 4, 16, -4, 8, -12, 0, 12, -8, 4, 16, -4, 8, -12, 0};
     ASSERT_EQ(trace.cells.size(), errors.size());
     ASSERT_EQ(trace.runs.size(), 1u);
@@ -132,7 +124,7 @@ TEST(WalkTrace, ThinLineErrorsOfTheWorkedExample) {
 // Perpendicular walk, default input: the spine's terms handed to every run,
 // the distance terms of the first runs and how the spine left each step.
 TEST(WalkTrace, PerpendicularTermsOfTheWorkedExample) {
-    const WalkTrace trace = traceOf(Walk::perp, defaultLine());
+    const WalkTrace trace = traceOf(DrawingMethod::ThickPerpendicular, defaultLine());
     struct Run {
         int step;
         bool extra;
@@ -191,7 +183,7 @@ TEST(WalkTrace, PerpendicularTermsOfTheWorkedExample) {
 // Parallel walk, default input: the run start's terms at every step's test,
 // the extra run of step 3 and the end at distance term 216.
 TEST(WalkTrace, ParallelTermsOfTheWorkedExample) {
-    const WalkTrace trace = traceOf(Walk::par, defaultLine());
+    const WalkTrace trace = traceOf(DrawingMethod::ThickParallel, defaultLine());
     struct Run {
         int step;
         bool extra;
@@ -233,7 +225,7 @@ TEST(WalkTrace, ParallelTermsOfTheWorkedExample) {
 TEST(WalkTrace, ParallelWalkWithNoRunNotesWhereItEnded) {
     ThickLine line = defaultLine();
     line.thickness = 0.0f;
-    const WalkTrace trace = traceOf(Walk::par, line);
+    const WalkTrace trace = traceOf(DrawingMethod::ThickParallel, line);
     EXPECT_TRUE(trace.runs.empty());
     EXPECT_EQ(trace.limitBeforeAnyRun, 0);
 }
