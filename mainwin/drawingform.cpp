@@ -1,10 +1,10 @@
 #include "mainwin/drawingform.h"
 
-#include <cmath>
 #include <string>
 
 #include "grid/drawgrid.h"
 #include "grid/gridpainters.h"
+#include "mainwin/inputreading.h"
 #include "mainwin/parsepoint.h"
 #include "platform/textconv.h"
 #include "raster/octant.h"
@@ -12,21 +12,10 @@
 
 namespace {
 
-constexpr std::size_t kMaxTextRead = 255;
-constexpr float kFallbackThickness = 3.0f;
-constexpr float kFallbackVariation = 0.0f;
 constexpr char32_t kOctantMessage[] = U"Invalid Coordinates - Line not in first Octant";
 
 std::u32string pointText(GridPoint p) {
     return integerToText(p.x) + U"  " + integerToText(p.y);
-}
-
-// A real text as a single. A value beyond the range of a single is a failure
-// of the reading, like a text that does not convert.
-float textToSingle(std::u32string_view text, char32_t separator) {
-    const float value = static_cast<float>(textToReal(text, separator));
-    if (std::isinf(value)) throw ConversionError("beyond the range of a single");
-    return value;
 }
 
 }  // namespace
@@ -68,16 +57,10 @@ bool DrawingForm::ReadInputs() {
         return false;
     }
 
-    try {
-        state_.thickness = textToSingle(read(EditBox::thickedbx), separator_);
-    } catch (...) {
-        state_.thickness = kFallbackThickness;
-    }
-    try {
-        state_.thickvar = textToSingle(read(EditBox::tvaredbx), separator_);
-    } catch (...) {
-        state_.thickvar = kFallbackVariation;
-    }
+    // A value beyond the range of a single is a failure of the reading, like
+    // a text that does not convert.
+    state_.thickness = readSingle(read(EditBox::thickedbx), separator_).value_or(kFallbackThickness);
+    state_.thickvar = readSingle(read(EditBox::tvaredbx), separator_).value_or(kFallbackVariation);
     return true;
 }
 

@@ -8,3 +8,12 @@
 // most 99 characters after it; each is an integer text kept to its low 16
 // bits, and 0 when it does not convert.
 GridPoint ParsePoint(std::u32string_view text);
+
+// ParsePoint's reading, with whether each coordinate's text did not convert
+// and gave 0.
+struct PointReading {
+    GridPoint point;
+    bool xFellBack = false;
+    bool yFellBack = false;
+};
+PointReading readPoint(std::u32string_view text);

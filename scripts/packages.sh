@@ -4,6 +4,7 @@
 THICKLINE_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-svg-dev
+    libgif-dev
     libgtest-dev libbenchmark-dev libcairo2-dev
     fonts-liberation2 locales
 )

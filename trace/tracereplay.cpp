@@ -1,16 +1,26 @@
 #include "trace/tracereplay.h"
 
-void replayTrace(const WalkTrace& trace, CellPainter& painter, int cellLimit) {
+#include <algorithm>
+
+void replayTrace(const WalkTrace& trace, CellPainter& painter) {
+    replayCells(trace, painter, -1, static_cast<int>(trace.cells.size()));
+}
+
+void replayCells(const WalkTrace& trace, CellPainter& painter, int from, int to) {
     const int cellCount = static_cast<int>(trace.cells.size());
-    const int shown = cellLimit < 0 || cellLimit > cellCount ? cellCount : cellLimit;
-    GridPoint previousStart = trace.start;
-    for (const TraceRun& run : trace.runs) {
-        // A run is shown once the cells before it are: its link then leads
-        // to the next cell to come.
-        if (run.firstCell > shown || (run.firstCell == shown && shown < cellCount)) return;
-        if (run.linked) painter.LinkStart(previousStart, run.start);
-        const int end = run.firstCell + run.cellCount < shown ? run.firstCell + run.cellCount : shown;
-        for (int i = run.firstCell; i < end; ++i) {
+    const auto inView = [cellCount](const TraceRun& run, int shown) {
+        return shown >= 0 && (run.firstCell < shown || shown == cellCount);
+    };
+    for (std::size_t r = 0; r < trace.runs.size(); ++r) {
+        const TraceRun& run = trace.runs[r];
+        if (!inView(run, to)) return;
+        if (run.linked && !inView(run, from)) {
+            GridPoint previousStart = trace.runs[r - 1].start;
+            painter.LinkStart(previousStart, run.start);
+        }
+        const int first = std::max({from, 0, run.firstCell});
+        const int end = std::min(to, run.firstCell + run.cellCount);
+        for (int i = first; i < end; ++i) {
             const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
             if (cell.joined) painter.LineToPixel(cell.point, cell.lineColour);
             painter.PlotPixel(cell.point, cell.colour);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "printers.h"
@@ -30,9 +32,15 @@ Calls callsOfWalk(DrawingMethod method, const ThickLine& line) {
     return recorder.calls();
 }
 
-Calls callsOfReplay(const WalkTrace& trace, int cellLimit = -1) {
+Calls callsOfReplay(const WalkTrace& trace) {
     PaintRecorder recorder;
-    replayTrace(trace, recorder, cellLimit);
+    replayTrace(trace, recorder);
+    return recorder.calls();
+}
+
+Calls callsOfCells(const WalkTrace& trace, int to) {
+    PaintRecorder recorder;
+    replayCells(trace, recorder, -1, to);
     return recorder.calls();
 }
 
@@ -96,16 +104,31 @@ TEST(WalkTrace, ReplayOfTheWorkedExamplesGivesTheirCalls) {
     }
 }
 
-TEST(WalkTrace, PartialReplayShowsTheCellsUpToTheLimitAndTheLinksBeforeThem) {
+TEST(WalkTrace, ReplayOfTheFirstCellsShowsThemAndTheLinksBeforeThem) {
     const ThickLine line = defaultLine();
     const WalkTrace trace = traceOf(DrawingMethod::ThickPerpendicular, line);
     const Calls all = callsOfWalk(DrawingMethod::ThickPerpendicular, line);
     // Six cells: all of run 1 (11 calls); the seventh cell starts run 2 with
     // its link (2 calls more).
-    EXPECT_EQ(callsOfReplay(trace, 6), Calls(all.begin(), all.begin() + 11));
-    EXPECT_EQ(callsOfReplay(trace, 7), Calls(all.begin(), all.begin() + 13));
-    EXPECT_EQ(callsOfReplay(trace, 7).back().to, (GridPoint{5, 2}));
-    EXPECT_TRUE(callsOfReplay(trace, 0).empty());
+    EXPECT_EQ(callsOfCells(trace, 6), Calls(all.begin(), all.begin() + 11));
+    EXPECT_EQ(callsOfCells(trace, 7), Calls(all.begin(), all.begin() + 13));
+    EXPECT_TRUE(callsOfCells(trace, 0).empty());
+}
+
+TEST(WalkTrace, ReplayInPiecesGivesTheWholeReplay) {
+    for (const DrawingMethod method : kDrawingMethods) {
+        for (const ThickLine& line : randomLines()) {
+            const WalkTrace trace = traceOf(method, line);
+            const int n = static_cast<int>(trace.cells.size());
+            const int third = n / 3;
+            const int next = std::min(third + 1, n);
+            PaintRecorder pieces;
+            for (const auto& [from, to] :
+                 {std::pair{-1, third}, std::pair{third, next}, std::pair{next, n}})
+                replayCells(trace, pieces, from, to);
+            ASSERT_EQ(pieces.calls(), callsOfWalk(method, line)) << methodKey(method);
+        }
+    }
 }
 
 // Thin line, default input: the error before every step, by hand from
