@@ -7,8 +7,9 @@ class ImageControl;
 class QAction;
 class QWidget;
 
-// The picture's context menu: copy the picture to the clipboard, or save it
-// as a PNG file with exactly its pixels.
+// The picture's context menu: copy the picture to the clipboard, save it
+// as a PNG file with exactly its pixels, or ask for the Step Through window
+// (also by Ctrl+T anywhere in the main window).
 class PictureMenu final : public QObject {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
 
     QAction* copyAction() const { return copy_; }
     QAction* saveAction() const { return save_; }
+    QAction* stepThroughAction() const { return stepThrough_; }
 
     void copyPicture();
     void savePictureAs();
@@ -24,9 +26,13 @@ public:
     // Writes the picture to path; a failure is shown in a message box.
     void savePicture(const QString& path);
 
+signals:
+    void stepThroughRequested();
+
 private:
     ImageControl* image_;
     QWidget* owner_;
     QAction* copy_;
     QAction* save_;
+    QAction* stepThrough_;
 };

@@ -70,10 +70,19 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
 }
 
 void StepPicture::render(PixelRect region, int shown) {
-    region_ = region;
     target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
                                              std::max(1, region.bottom - region.top), text_);
-    offset_ = std::make_unique<OffsetDevice>(*target_, ImagePoint{region.left, region.top});
+    begin(*target_, region, shown);
+}
+
+void StepPicture::renderTo(CanvasDevice& device, PixelRect region, int shown) {
+    target_.reset();
+    begin(device, region, shown);
+}
+
+void StepPicture::begin(CanvasDevice& device, PixelRect region, int shown) {
+    region_ = region;
+    offset_ = std::make_unique<OffsetDevice>(device, ImagePoint{region.left, region.top});
     // The surface's own bitmap of one pixel takes nothing; its size is the
     // grid's, which the mapping and the grid's frame read.
     surface_ = std::make_unique<ImageSurface>(1, 1, text_);

@@ -41,6 +41,8 @@ public:
     // Paints region with the walk's first `shown` cells into a bitmap of the
     // region's size; region.left, region.top is its pixel (0, 0).
     void render(PixelRect region, int shown);
+    // The same on device, whose (0, 0) shows region.left, region.top.
+    void renderTo(CanvasDevice& device, PixelRect region, int shown);
     // Paints on from the shown cells to the first `to` cells, to >= shown();
     // before the first rendering it paints nothing.
     void advance(int to);
@@ -53,6 +55,7 @@ private:
     // The grid's dots and numbers for the negative columns and rows, which
     // the main window's grid does not have.
     void drawBelowZero();
+    void begin(CanvasDevice& device, PixelRect region, int shown);
 
     TextRenderer& text_;
     const TracedLine* traced_ = nullptr;

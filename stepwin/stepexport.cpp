@@ -1,0 +1,56 @@
+#include "stepwin/stepexport.h"
+
+#include <algorithm>
+
+#include "animation/framecounts.h"
+#include "animation/gifanimation.h"
+#include "platform/qt/bitmapimage.h"
+#include "platform/qt/pngencoding.h"
+#include "platform/qt/qttextrenderer.h"
+#include "render/svgdevice.h"
+#include "stepwin/steppicture.h"
+
+namespace {
+constexpr int kHoldMs = 2000;
+}  // namespace
+
+int heldFrameMs(int frameMs) {
+    return std::max(kHoldMs, frameMs);
+}
+
+QByteArray stepPictureAsPng(const TracedLine& traced, int shown) {
+    QtTextRenderer text;
+    StepPicture picture(text);
+    picture.setLine(traced);
+    picture.render(picture.bounds(), shown);
+    return encodePng(bitmapPicture(*picture.bitmap()));
+}
+
+QByteArray stepPictureAsSvg(const TracedLine& traced, int shown) {
+    QtTextRenderer text;
+    StepPicture picture(text);
+    picture.setLine(traced);
+    const PixelRect bounds = picture.bounds();
+    SvgDevice svg(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    picture.renderTo(svg, bounds, shown);
+    return svg.finish();
+}
+
+QByteArray stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs) {
+    QtTextRenderer text;
+    StepPicture picture(text);
+    picture.setLine(traced);
+    const PixelRect bounds = picture.bounds();
+    picture.render(bounds, 0);
+    GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    const std::vector<int> counts =
+        frameCellCounts(traced.trace, framePerRun ? FramePer::run : FramePer::cell);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        picture.advance(counts[i]);
+        animation.addFrame(*picture.bitmap(), i + 1 == counts.size() ? heldFrameMs(frameMs) : frameMs);
+    }
+    const GifAnimation::Result gif = animation.encode();
+    if (gif.error) return {};
+    return QByteArray(reinterpret_cast<const char*>(gif.bytes.data()),
+                      static_cast<qsizetype>(gif.bytes.size()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "trace/tracedline.h"
+
+// The Step Through window's picture of traced, the whole grid with its first
+// `shown` cells and without the window's marks, as PNG or SVG.
+QByteArray stepPictureAsPng(const TracedLine& traced, int shown);
+QByteArray stepPictureAsSvg(const TracedLine& traced, int shown);
+
+// The walk's animation on that picture, a frame per cell or per run, each
+// frameMs long and the last held; empty when the picture has more than 256
+// colours.
+QByteArray stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs);
+
+// How long an animation rests on its last frame.
+int heldFrameMs(int frameMs);
