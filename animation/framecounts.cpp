@@ -1,5 +1,12 @@
 #include "animation/framecounts.h"
 
+#include <algorithm>
+
+int heldFrameMs(int frameMs) {
+    constexpr int kHoldMs = 2000;
+    return std::max(kHoldMs, frameMs);
+}
+
 std::vector<int> frameCellCounts(const WalkTrace& trace, FramePer per) {
     const int cellCount = static_cast<int>(trace.cells.size());
     std::vector<int> counts{0};

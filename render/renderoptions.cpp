@@ -26,6 +26,7 @@ struct Parser {
     QCommandLineOption svg{"svg", "Write the drawing as SVG.", "FILE"};
     QCommandLineOption scale{"scale", "Enlarge the PNG N times, 1 to 16 (default 1).", "N", "1"};
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
+    AnimationOptionSet animation;
     QCommandLineOption help{{"h", "help"}, "Show this help."};
     QCommandLineOption version{"version", "Show the version."};
 
@@ -35,7 +36,9 @@ struct Parser {
             "Exit status: 0 drawn, 1 line refused (not in the first octant), 2 bad command "
             "line, 3 a file could not be written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
-                           separator, png, svg, scale, json, help, version});
+                           separator, png, svg, scale, json});
+        animation.addTo(parser);
+        parser.addOptions({help, version});
     }
 };
 
@@ -96,5 +99,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.png = valueOf(parser, p.png);
     options.svg = valueOf(parser, p.svg);
     options.json = valueOf(parser, p.json);
+    if (const auto error = p.animation.read(parser, options.animation)) return UsageError{*error};
     return options;
 }

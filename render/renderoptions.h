@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "raster/drawingmethod.h"
+#include "render/animationoptions.h"
 
 // What one run of the renderer draws and writes.
 struct RenderOptions {
@@ -22,6 +23,7 @@ struct RenderOptions {
     std::optional<QString> svg;
     std::optional<QString> json;  // "-" is standard output
     int scale = 1;
+    AnimationOptions animation;
 };
 
 // What the command line asks for: a drawing, the usage, the version, or

@@ -69,7 +69,7 @@ void perpendicularCell(const TracedLine& traced, const TraceCell& cell, char32_t
     out.push_back({U"Line error (spine)", number(run.terms.lineError)});
     out.push_back({U"Perpendicular error", number(run.terms.perpendicularError)});
     out.push_back({U"Thickness at step", thicknessAtStep(traced, run, separator)});
-    out.push_back({U"Thickness limit", limit + U" = 2\u00B7thickness\u00B7length"});
+    out.push_back({U"Thickness limit 2\u00B7t\u00B7length", limit});
     out.push_back({U"Distance term", number(cell.terms.distanceTerm) + U" \u2264 " + limit});
     out.push_back({U"Run error", number(cell.terms.error) + U", threshold " + number(threshold)});
     std::u32string next;
@@ -98,7 +98,7 @@ void parallelCell(const TracedLine& traced, const TraceCell& cell, char32_t sepa
     out.push_back({U"Walk error", number(run.terms.walkError)});
     out.push_back({U"Start error", number(run.terms.startError)});
     out.push_back({U"Thickness", thicknessAtStep(traced, run, separator)});
-    out.push_back({U"Thickness limit", limit + U" = 2\u00B7thickness\u00B7length"});
+    out.push_back({U"Thickness limit 2\u00B7t\u00B7length", limit});
     out.push_back({U"Run error", number(cell.terms.error) + U", threshold " + number(threshold)});
     std::u32string next;
     if (traced.line.startPointsOnly)

@@ -1,7 +1,5 @@
 #include "stepwin/stepexport.h"
 
-#include <algorithm>
-
 #include "animation/framecounts.h"
 #include "animation/gifanimation.h"
 #include "platform/qt/bitmapimage.h"
@@ -9,14 +7,6 @@
 #include "platform/qt/qttextrenderer.h"
 #include "render/svgdevice.h"
 #include "stepwin/steppicture.h"
-
-namespace {
-constexpr int kHoldMs = 2000;
-}  // namespace
-
-int heldFrameMs(int frameMs) {
-    return std::max(kHoldMs, frameMs);
-}
 
 QByteArray stepPictureAsPng(const TracedLine& traced, int shown) {
     QtTextRenderer text;

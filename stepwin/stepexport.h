@@ -14,5 +14,3 @@ QByteArray stepPictureAsSvg(const TracedLine& traced, int shown);
 // colours.
 QByteArray stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs);
 
-// How long an animation rests on its last frame.
-int heldFrameMs(int frameMs);

@@ -134,31 +134,40 @@ void StepGridView::updateScrollBars() {
     verticalScrollBar()->setSingleStep(kHalfSquare * zoom_);
 }
 
+QPoint StepGridView::origin() const {
+    const double r = ratio();
+    const PixelRect bounds = picture_.bounds();
+    const int spareX = static_cast<int>(viewport()->width() * r) - (bounds.right - bounds.left) * zoom_;
+    const int spareY =
+        static_cast<int>(viewport()->height() * r) - (bounds.bottom - bounds.top) * zoom_;
+    return {std::max(0, spareX / 2) - horizontalScrollBar()->value(),
+            std::max(0, spareY / 2) - verticalScrollBar()->value()};
+}
+
 ImagePoint StepGridView::picturePoint(QPointF widget) const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
-    return {bounds.left + static_cast<int>(std::floor(
-                              (horizontalScrollBar()->value() + widget.x() * r) / zoom_)),
-            bounds.top + static_cast<int>(std::floor(
-                             (verticalScrollBar()->value() + widget.y() * r) / zoom_))};
+    const QPoint o = origin();
+    return {bounds.left + static_cast<int>(std::floor((widget.x() * r - o.x()) / zoom_)),
+            bounds.top + static_cast<int>(std::floor((widget.y() * r - o.y()) / zoom_))};
 }
 
 QPoint StepGridView::widgetPoint(GridPoint p) const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
     const ImagePoint c = picture_.centre(p);
+    const QPoint o = origin();
     // The middle of the centre pixel.
-    return QPoint(static_cast<int>(((c.x - bounds.left + 0.5) * zoom_ -
-                                    horizontalScrollBar()->value()) / r),
-                  static_cast<int>(((c.y - bounds.top + 0.5) * zoom_ -
-                                    verticalScrollBar()->value()) / r));
+    return QPoint(static_cast<int>(((c.x - bounds.left + 0.5) * zoom_ + o.x()) / r),
+                  static_cast<int>(((c.y - bounds.top + 0.5) * zoom_ + o.y()) / r));
 }
 
 PixelRect StepGridView::visibleRegion() const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
-    const int left = bounds.left + horizontalScrollBar()->value() / zoom_;
-    const int top = bounds.top + verticalScrollBar()->value() / zoom_;
+    const QPoint o = origin();
+    const int left = bounds.left + std::max(0, -o.x()) / zoom_;
+    const int top = bounds.top + std::max(0, -o.y()) / zoom_;
     const int width = static_cast<int>(std::ceil(viewport()->width() * r / zoom_)) + 2;
     const int height = static_cast<int>(std::ceil(viewport()->height() * r / zoom_)) + 2;
     return {left, top, left + width, top + height};
@@ -191,9 +200,9 @@ void StepGridView::paintEvent(QPaintEvent*) {
     const double r = ratio();
     painter.scale(1 / r, 1 / r);
     const PixelRect bounds = picture_.bounds();
-    const int offsetX = (region.left - bounds.left) * zoom_ - horizontalScrollBar()->value();
-    const int offsetY = (region.top - bounds.top) * zoom_ - verticalScrollBar()->value();
-    painter.translate(offsetX, offsetY);
+    const QPoint o = origin();
+    painter.translate((region.left - bounds.left) * zoom_ + o.x(),
+                      (region.top - bounds.top) * zoom_ + o.y());
     const QImage image = bitmapView(*picture_.bitmap());
     painter.drawImage(QRect(0, 0, image.width() * zoom_, image.height() * zoom_), image);
     painter.scale(zoom_, zoom_);

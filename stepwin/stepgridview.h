@@ -56,6 +56,9 @@ private:
     enum class Drag { none, pan, start, end };
 
     double ratio() const;
+    // Where the picture's top-left corner is shown, in device pixels: a
+    // picture smaller than the view is centred in it.
+    QPoint origin() const;
     // The picture pixel under a widget position.
     ImagePoint picturePoint(QPointF widget) const;
     // The picture's part in view, in picture pixels.

@@ -101,6 +101,8 @@ void StepThroughWindow::createControls() {
     decisions_->horizontalHeader()->setStretchLastSection(true);
     decisions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     decisions_->setSelectionMode(QAbstractItemView::NoSelection);
+    decisions_->setWordWrap(true);
+    side->setMinimumWidth(420);
     decisions_->setFocusPolicy(Qt::NoFocus);
     decisions_->setAccessibleName(tr("Decisions"));
     runs_ = new QTableView(side);
@@ -251,6 +253,7 @@ void StepThroughWindow::showPosition(int shown) {
         }
     }
     decisions_->resizeColumnToContents(0);
+    decisions_->resizeRowsToContents();
     if (shown > 0) showRunOf(shown - 1);
 }
 

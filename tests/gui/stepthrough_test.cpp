@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "animation/framecounts.h"
 #include "gifreading.h"
 #include "printers.h"
 #include "mainwin/picturemenu.h"
