@@ -84,13 +84,15 @@ private:
         // large limit.
         std::int32_t distanceTerm = -lineError;
         GridPoint cell = startCell;
+        // A local copy stays in a register across the painter's calls.
+        WalkObserver* const observer = observer_;
         for (pixelIndex_ = 0;; ++pixelIndex_) {
             // Exact comparison; a distance term equal to the limit is painted.
             if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) {
-                if (observer_) observer_->limitReached(distanceTerm);
+                if (observer) observer->limitReached(distanceTerm);
                 return;
             }
-            if (observer_) observer_->cellBegins({runError, distanceTerm});
+            if (observer) observer->cellBegins({runError, distanceTerm});
             if (pixelIndex_ != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex, {pixelIndex_, static_cast<std::int16_t>(stepIndex_)});
