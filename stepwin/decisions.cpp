@@ -1,5 +1,7 @@
 #include "stepwin/decisions.h"
 
+#include <algorithm>
+
 #include "platform/textconv.h"
 
 namespace {
@@ -171,59 +173,62 @@ std::vector<std::u32string> decisionColumns(DrawingMethod method) {
     return {};
 }
 
-std::vector<DecisionRow> decisionRows(const TracedLine& traced, char32_t separator) {
-    std::vector<DecisionRow> rows;
+int decisionRowCount(const TracedLine& traced) {
+    const WalkTrace& trace = traced.trace;
+    return static_cast<int>(traced.method == DrawingMethod::ThinLine ? trace.cells.size()
+                                                                     : trace.runs.size());
+}
+
+int decisionRowCell(const TracedLine& traced, int row) {
+    if (traced.method == DrawingMethod::ThinLine) return row;
+    const int cellCount = static_cast<int>(traced.trace.cells.size());
+    return std::min(traced.trace.runs[static_cast<std::size_t>(row)].firstCell, cellCount - 1);
+}
+
+int decisionRowOf(const TracedLine& traced, int cell) {
+    if (traced.method == DrawingMethod::ThinLine) return cell;
+    return traced.trace.cells[static_cast<std::size_t>(cell)].run;
+}
+
+std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char32_t separator) {
     const WalkTrace& trace = traced.trace;
     if (traced.method == DrawingMethod::ThinLine) {
-        for (const TraceCell& cell : trace.cells) {
-            const std::int32_t threshold = traced.terms.stepThreshold;
-            const std::u32string choice = cell.indexInRun == traced.terms.dx ? U"last cell"
-                                          : cell.terms.error > threshold   ? U"diagonal"
-                                                                           : U"horizontal";
-            rows.push_back({{number(cell.number), point(cell.point), number(cell.terms.error),
-                             number(threshold), choice},
-                            cell.number});
-        }
-        return rows;
+        const TraceCell& cell = trace.cells[static_cast<std::size_t>(row)];
+        const std::int32_t threshold = traced.terms.stepThreshold;
+        const std::u32string choice = cell.indexInRun == traced.terms.dx ? U"last cell"
+                                      : cell.terms.error > threshold   ? U"diagonal"
+                                                                       : U"horizontal";
+        return {number(cell.number), point(cell.point), number(cell.terms.error),
+                number(threshold), choice};
     }
-    const int cellCount = static_cast<int>(trace.cells.size());
-    for (std::size_t r = 0; r < trace.runs.size(); ++r) {
-        const TraceRun& run = trace.runs[r];
-        const std::u32string cells =
-            run.cellCount == 0 ? U"none"
-                               : number(run.firstCell) + U"\u2013" +
-                                     number(run.firstCell + run.cellCount - 1);
-        const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
-        const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
-        const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
-        DecisionRow row;
-        row.cell = std::min(run.firstCell, cellCount - 1);
-        if (traced.method == DrawingMethod::ThickPerpendicular) {
-            row.values = {number(static_cast<std::int64_t>(r) + 1),
-                          step,
-                          point(run.start),
-                          cells,
-                          number(run.terms.lineError),
-                          number(run.terms.perpendicularError),
-                          realToText(run.terms.thickness, separator),
-                          limit,
-                          runStep(traced, run),
-                          ended};
-        } else {
-            row.values = {number(static_cast<std::int64_t>(r) + 1),
-                          step,
-                          point(run.start),
-                          cells,
-                          number(run.terms.distanceTerm),
-                          number(run.terms.walkError),
-                          number(run.terms.startError),
-                          limit,
-                          runStep(traced, run),
-                          ended};
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
+    const TraceRun& run = trace.runs[static_cast<std::size_t>(row)];
+    const std::u32string cells = run.cellCount == 0 ? U"none"
+                                                    : number(run.firstCell) + U"\u2013" +
+                                                          number(run.firstCell + run.cellCount - 1);
+    const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
+    const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
+    const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
+    if (traced.method == DrawingMethod::ThickPerpendicular)
+        return {number(row + 1),
+                step,
+                point(run.start),
+                cells,
+                number(run.terms.lineError),
+                number(run.terms.perpendicularError),
+                realToText(run.terms.thickness, separator),
+                limit,
+                runStep(traced, run),
+                ended};
+    return {number(row + 1),
+            step,
+            point(run.start),
+            cells,
+            number(run.terms.distanceTerm),
+            number(run.terms.walkError),
+            number(run.terms.startError),
+            limit,
+            runStep(traced, run),
+            ended};
 }
 
 std::u32string reflectionNote(const TracedLine& traced) {

@@ -19,14 +19,16 @@ struct Decision {
 std::vector<Decision> cellDecisions(const TracedLine& traced, int cell, char32_t separator);
 
 // The runs table: one row per run of a thick walk, one per column of the
-// thin line; each row leads to a cell (the run's first, or none for a run
-// that paints nothing: then the cell the next run begins with).
-struct DecisionRow {
-    std::vector<std::u32string> values;
-    int cell = 0;
-};
+// thin line. Rows are written one at a time, since writing a real exactly
+// takes its time.
 std::vector<std::u32string> decisionColumns(DrawingMethod method);
-std::vector<DecisionRow> decisionRows(const TracedLine& traced, char32_t separator);
+int decisionRowCount(const TracedLine& traced);
+std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char32_t separator);
+// The cell a row leads to: the run's first (for an empty run, the one the
+// next run begins with); -1 when there is no cell at all.
+int decisionRowCell(const TracedLine& traced, int row);
+// The row that holds a cell.
+int decisionRowOf(const TracedLine& traced, int cell);
 
 // Which reflection drew the line and where its band lies; or why nothing
 // is drawn.

@@ -2,16 +2,16 @@
 
 #include "platform/qt/qtext.h"
 
-void DecisionTableModel::setRows(std::vector<std::u32string> columns,
-                                 std::vector<DecisionRow> rows) {
+void DecisionTableModel::setLine(const TracedLine& traced) {
     beginResetModel();
-    columns_ = std::move(columns);
-    rows_ = std::move(rows);
+    traced_ = &traced;
+    columns_ = decisionColumns(traced.method);
+    written_.clear();
     endResetModel();
 }
 
 int DecisionTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() || !traced_ ? 0 : decisionRowCount(*traced_);
 }
 
 int DecisionTableModel::columnCount(const QModelIndex& parent) const {
@@ -19,10 +19,12 @@ int DecisionTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DecisionTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    const auto& values = rows_[static_cast<std::size_t>(index.row())].values;
+    if (role != Qt::DisplayRole || !index.isValid() || !traced_) return {};
+    auto row = written_.find(index.row());
+    if (row == written_.end())
+        row = written_.emplace(index.row(), decisionRow(*traced_, index.row(), separator_)).first;
     const auto column = static_cast<std::size_t>(index.column());
-    return column < values.size() ? toQString(values[column]) : QString();
+    return column < row->second.size() ? toQString(row->second[column]) : QString();
 }
 
 QVariant DecisionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -106,7 +106,7 @@ void StepThroughWindow::createControls() {
     decisions_->setFocusPolicy(Qt::NoFocus);
     decisions_->setAccessibleName(tr("Decisions"));
     runs_ = new QTableView(side);
-    runsModel_ = new DecisionTableModel(runs_);
+    runsModel_ = new DecisionTableModel(separator_, runs_);
     runs_->setModel(runsModel_);
     runs_->setSelectionBehavior(QAbstractItemView::SelectRows);
     runs_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -132,7 +132,7 @@ void StepThroughWindow::createControls() {
     connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
-                const int cell = runsModel_->rows()[static_cast<std::size_t>(current.row())].cell;
+                const int cell = decisionRowCell(traced_, current.row());
                 if (cell >= 0) timeline_->setPosition(cell + 1);
             });
 }
@@ -229,7 +229,7 @@ void StepThroughWindow::redraw() {
         if (run.cellCount > 0) runStarts.push_back(run.firstCell);
     const int cellCount = static_cast<int>(traced_.trace.cells.size());
     filling_ = true;
-    runsModel_->setRows(decisionColumns(traced_.method), decisionRows(traced_, separator_));
+    runsModel_->setLine(traced_);
     filling_ = false;
     timeline_->setCells(cellCount, std::move(runStarts));
     if (atEnd) timeline_->last();
@@ -258,14 +258,8 @@ void StepThroughWindow::showPosition(int shown) {
 }
 
 void StepThroughWindow::showRunOf(int cell) {
-    const auto& rows = runsModel_->rows();
-    int row = 0;
-    if (traced_.method == DrawingMethod::ThinLine) {
-        row = cell;
-    } else {
-        row = traced_.trace.cells[static_cast<std::size_t>(cell)].run;
-    }
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int row = decisionRowOf(traced_, cell);
+    if (row < 0 || row >= decisionRowCount(traced_)) return;
     filling_ = true;
     runs_->selectRow(row);
     runs_->scrollTo(runsModel_->index(row, 0));
