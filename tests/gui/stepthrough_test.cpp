@@ -238,6 +238,20 @@ TEST_F(StepThroughTest, ZoomKeepsWholePixelsAndReachesEveryCell) {
     EXPECT_TRUE(inView.contains(view->widgetPoint({2, 7})));
 }
 
+TEST_F(StepThroughTest, FillViewFillsTheCellsWithTheirColour) {
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    StepGridView* view = window->gridView();
+    view->setZoom(3);
+    const QPoint inside = view->widgetPoint({12, 5}) - QPoint(8 * view->zoom(), 0);
+    EXPECT_EQ(shownPixel(view, inside), kWhite);
+    view->setFilled(true);
+    EXPECT_EQ(shownPixel(view, inside), kSilver);
+    // A cell not shown yet stays unfilled.
+    window->timeline()->setPosition(3);
+    EXPECT_EQ(shownPixel(view, inside), kWhite);
+}
+
 TEST_F(StepThroughTest, LinesInOtherOctantsAreReflected) {
     StepThroughWindow* window = open();
     ASSERT_NE(window, nullptr);
