@@ -16,12 +16,13 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-// The part of the picture that differs from previous; none when nothing
-// does.
-std::optional<PixelRect> changedRect(const Bitmap& picture, const Bitmap& previous) {
+// The part of the picture within `within` that differs from previous; none
+// when nothing does.
+std::optional<PixelRect> changedRect(const Bitmap& picture, const Bitmap& previous,
+                                     PixelRect within) {
     PixelRect r{picture.width(), picture.height(), 0, 0};
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
+    for (int y = within.top; y < within.bottom; ++y)
+        for (int x = within.left; x < within.right; ++x)
             if (!(picture.pixel(x, y) == previous.pixel(x, y))) {
                 r.left = std::min(r.left, x);
                 r.top = std::min(r.top, y);
@@ -34,16 +35,26 @@ std::optional<PixelRect> changedRect(const Bitmap& picture, const Bitmap& previo
 
 }  // namespace
 
-void GifAnimation::addFrame(const Bitmap& picture, int delayMs) {
+void GifAnimation::addFrame(const Bitmap& picture, int delayMs, std::optional<PixelRect> changed) {
     // An unchanged frame still needs a pixel of its own to carry its delay.
     PixelRect rect{0, 0, width_, height_};
-    if (previous_) rect = changedRect(picture, *previous_).value_or(PixelRect{0, 0, 1, 1});
+    if (previous_) {
+        const auto within = picture.clip(changed.value_or(rect));
+        const auto differs = within ? changedRect(picture, *previous_, *within) : std::nullopt;
+        rect = differs.value_or(PixelRect{0, 0, 1, 1});
+    }
     Frame frame{rect, {}, std::max(0, (delayMs + 5) / 10)};
     frame.pixels.reserve(static_cast<std::size_t>((rect.right - rect.left) * (rect.bottom - rect.top)));
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x) frame.pixels.push_back(picture.pixel(x, y).ref);
     frames_.push_back(std::move(frame));
-    previous_ = picture;
+    // The frame before, kept up to date where this one changed it.
+    if (!previous_) {
+        previous_ = picture;
+        return;
+    }
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) previous_->setPixel(x, y, picture.pixel(x, y));
 }
 
 GifAnimation::Result GifAnimation::encode() const {

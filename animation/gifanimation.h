@@ -18,8 +18,10 @@ public:
     GifAnimation(int width, int height) : width_(width), height_(height) {}
 
     // Adds picture (width x height) shown for delayMs milliseconds, kept to
-    // the GIF's hundredths of a second.
-    void addFrame(const Bitmap& picture, int delayMs);
+    // the GIF's hundredths of a second. Only the part within `changed` is
+    // compared with the frame before, when the caller knows that nothing
+    // outside it changed.
+    void addFrame(const Bitmap& picture, int delayMs, std::optional<PixelRect> changed = {});
 
     int frameCount() const { return static_cast<int>(frames_.size()); }
 

@@ -1,6 +1,7 @@
 // The Step Through window's update after a drag of the end point and after
 // a step of the timeline, on a drawing of about 3000 cells, painted as the
-// window paints it; and the walks traced, beside the plain walks.
+// window paints it, and its animation; and the walks traced, beside the
+// plain walks.
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,14 @@ void stepBack(benchmark::State& state) {
     state.counters["cells"] = timeline->cellCount();
 }
 
+// The window's animation of the drawing, a frame per cell.
+void saveAnimation(benchmark::State& state) {
+    ShownWindow shown;
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = static_cast<std::size_t>(shown.window.animationAsGif(false, 50).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 // The band of the walk benchmarks, walked into a trace with the observer.
 void tracedWalk(benchmark::State& state, DrawingMethod method) {
     ThickLine line;
@@ -107,5 +116,6 @@ void tracedWalk(benchmark::State& state, DrawingMethod method) {
 BENCHMARK(dragEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(stepForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(stepBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveAnimation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(tracedWalk, perp, DrawingMethod::ThickPerpendicular);
 BENCHMARK_CAPTURE(tracedWalk, par, DrawingMethod::ThickParallel);

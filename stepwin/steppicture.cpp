@@ -19,6 +19,9 @@ constexpr int kMargin = 2;
 // The cell's square reaches 10 pixels beyond its centre; a margin of 12
 // leaves its outline inside the picture.
 constexpr int kCellReach = 12;
+// Beyond this many grid points the grid's dots are drawn only where they
+// are in view.
+constexpr long long kMaxGridPoints = 1 << 21;
 
 std::int16_t clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -92,35 +95,85 @@ void StepPicture::begin(CanvasDevice& device, PixelRect region, int shown) {
     surface_->mirrorTo(*offset_);
 
     const GridView view{state_, *surface_};
-    DrawGrid(view);
-    drawBelowZero();
+    const long long columns = highest_.x - lowest_.x + 1;
+    const long long rows = highest_.y - lowest_.y + 1;
+    if (columns * rows <= kMaxGridPoints) {
+        DrawGrid(view);
+        drawGridPoints(lowest_, highest_, true);
+    } else {
+        // A grid this large (cells that wrapped around the 16-bit range)
+        // gets its dots and numbers in view only: the grid of no columns
+        // draws the frame, chooses the font and restarts the numbering.
+        const DrawState whole = state_;
+        state_.xmax = -1;
+        state_.ymax = -1;
+        DrawGrid(view);
+        state_.xmax = whole.xmax;
+        state_.ymax = whole.ymax;
+        const GridPoint low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
+        const GridPoint high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        drawGridPoints(low, high, false);
+    }
     shown_ = -1;
     advance(shown);
 }
 
-void StepPicture::advance(int to) {
-    if (!traced_ || !surface_) return;
-    const int cellCount = static_cast<int>(traced_->trace.cells.size());
+PixelRect StepPicture::advance(int to) {
+    if (!traced_ || !surface_) return {};
+    const WalkTrace& trace = traced_->trace;
+    const int cellCount = static_cast<int>(trace.cells.size());
     to = std::clamp(to, std::max(shown_, 0), cellCount);
     GridPainters painters(GridView{state_, *surface_});
-    replayCells(traced_->trace, painters, shown_, to);
+    replayCells(trace, painters, shown_, to);
+
+    // What those calls reached: the squares and numbers of the new cells,
+    // and the lines and links that lead to them from the cells and run
+    // starts before.
+    PixelRect changed{region_.right, region_.bottom, region_.left, region_.top};
+    const auto include = [&](GridPoint p, int right) {
+        const ImagePoint c = centre(p);
+        changed.left = std::min(changed.left, c.x - kCellReach);
+        changed.top = std::min(changed.top, c.y - kCellReach);
+        changed.right = std::max(changed.right, c.x + right);
+        changed.bottom = std::max(changed.bottom, c.y + kCellReach);
+    };
+    // A number's box may reach past the square's right side.
+    constexpr int kNumberReach = 80;
+    for (int i = std::max(shown_, 0); i < to; ++i) {
+        const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
+        include(cell.point, kNumberReach);
+        int firstRun = 0;
+        if (i > 0) {
+            const TraceCell& before = trace.cells[static_cast<std::size_t>(i - 1)];
+            include(before.point, kCellReach);
+            firstRun = before.run;
+        }
+        for (int r = firstRun; r <= cell.run; ++r)
+            include(trace.runs[static_cast<std::size_t>(r)].start, kCellReach);
+    }
+    // Empty runs at the end bring their links with the last cell.
+    if (to == cellCount && shown_ < to)
+        for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
     shown_ = to;
+    if (changed.empty()) return {};
+    return {changed.left - region_.left, changed.top - region_.top, changed.right - region_.left,
+            changed.bottom - region_.top};
 }
 
-void StepPicture::drawBelowZero() {
+void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid) {
     const GridView view{state_, *surface_};
     Canvas& canvas = surface_->canvas();
-    const auto dot = [&](int i, int j) {
-        const ImagePoint p = centre({static_cast<std::int16_t>(i), static_cast<std::int16_t>(j)});
-        canvas.setPixel(p.x, p.y, clBlack);
-    };
-    // The same order as the grid of rows and columns from 0: numbers of the
-    // columns, their dots, then the numbers of the rows.
-    for (int i = lowest_.x; i < 0; ++i) {
-        DrawLabel(view, static_cast<std::int16_t>(i), 0, integerToText(i));
-        for (int j = lowest_.y; j <= highest_.y; ++j) dot(i, j);
+    const auto onMainGrid = [besideMainGrid](int i, int j) { return besideMainGrid && i >= 0 && j >= 0; };
+    for (int i = low.x; i <= high.x; ++i) {
+        const auto column = static_cast<std::int16_t>(i);
+        if (low.y <= 0 && 0 <= high.y && !onMainGrid(i, 0)) DrawLabel(view, column, 0, integerToText(i));
+        for (int j = low.y; j <= high.y; ++j) {
+            if (onMainGrid(i, j)) continue;
+            const ImagePoint p = centre({column, static_cast<std::int16_t>(j)});
+            canvas.setPixel(p.x, p.y, clBlack);
+        }
     }
-    for (int i = 0; i <= highest_.x; ++i)
-        for (int j = lowest_.y; j < 0; ++j) dot(i, j);
-    for (int j = lowest_.y; j < 0; ++j) DrawLabel(view, 0, static_cast<std::int16_t>(j), integerToText(j));
+    if (low.x > 0 || high.x < 0) return;
+    for (int j = low.y; j <= high.y; ++j)
+        if (!onMainGrid(0, j)) DrawLabel(view, 0, static_cast<std::int16_t>(j), integerToText(j));
 }

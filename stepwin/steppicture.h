@@ -44,17 +44,19 @@ public:
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(CanvasDevice& device, PixelRect region, int shown);
     // Paints on from the shown cells to the first `to` cells, to >= shown();
-    // before the first rendering it paints nothing.
-    void advance(int to);
+    // before the first rendering it paints nothing. Returns the part of the
+    // region's bitmap that may have changed.
+    PixelRect advance(int to);
 
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
     int shown() const { return shown_; }
 
 private:
-    // The grid's dots and numbers for the negative columns and rows, which
-    // the main window's grid does not have.
-    void drawBelowZero();
+    // The dots and numbers of the grid points in columns low.x to high.x and
+    // rows low.y to high.y, in the order the main window's grid draws them;
+    // with besideMainGrid, only those the grid from (0, 0) does not hold.
+    void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(CanvasDevice& device, PixelRect region, int shown);
 
     TextRenderer& text_;

@@ -214,8 +214,8 @@ StepTexts StepThroughWindow::texts() const {
 
 void StepThroughWindow::redraw() {
     if (filling_) return;
-    const StepReading reading = readStepTexts(texts(), separator_);
     const StepTexts current = texts();
+    const StepReading reading = readStepTexts(current, separator_);
     const bool atEnd = timeline_->position() == timeline_->cellCount();
     traced_ = traceLine(current.method, reading.line);
     picture_.setLine(traced_);
@@ -298,7 +298,12 @@ void StepThroughWindow::savePictureAs() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().first();
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    if (const auto reason = saveAtomically(path, svg ? pictureAsSvg() : pictureAsPng()))
+    const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
+    if (picture.isEmpty()) {
+        showMessageDialog(this, tr("Cannot save %1: the picture is too large").arg(path));
+        return;
+    }
+    if (const auto reason = saveAtomically(path, picture))
         showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
 }
 
@@ -316,7 +321,8 @@ void StepThroughWindow::saveAnimationAs() {
     const QString path = dialog.selectedFiles().first();
     const QByteArray gif = animationAsGif(perRun, frameMs);
     if (gif.isEmpty()) {
-        showMessageDialog(this, tr("Cannot save %1: the picture has more than 256 colours").arg(path));
+        showMessageDialog(
+            this, tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path));
         return;
     }
     if (const auto reason = saveAtomically(path, gif))

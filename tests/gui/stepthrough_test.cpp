@@ -299,4 +299,21 @@ TEST_F(StepThroughTest, GifReadsBackFrameByFrameWithItsDelays) {
     EXPECT_EQ(perRun.frames.size(), 2u);  // the empty grid and the thin line's one run
 }
 
+TEST_F(StepThroughTest, EveryGifFrameIsThePictureOfItsCells) {
+    // Thickness 0: 9 cells in 19 runs, most of them empty, whose links come
+    // with the cells after them.
+    form->thickedbx->setText("0");
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    const TracedLine& traced = window->tracedLine();
+    ASSERT_EQ(traced.trace.cells.size(), 9u);
+    const ReadGif gif = readGif(window->animationAsGif(false, 100));
+    ASSERT_TRUE(gif.ok);
+    ASSERT_EQ(gif.frames.size(), 10u);
+    for (int shown = 0; shown <= 9; ++shown)
+        EXPECT_EQ(gif.frames[static_cast<std::size_t>(shown)],
+                  QImage::fromData(stepPictureAsPng(traced, shown)).convertToFormat(QImage::Format_RGB32))
+            << shown;
+}
+
 }  // namespace
