@@ -128,6 +128,21 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
     EXPECT_EQ(window->runsTable()->currentIndex().row(), 1);
 }
 
+TEST_F(StepThroughTest, ChoosingARunInTheTableJumpsToItsFirstCell) {
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    QTableView* runs = window->runsTable();
+    ASSERT_EQ(runs->model()->rowCount(), 19);
+    // Run 5 is the extra run of step 3, cells 23 to 27.
+    EXPECT_EQ(runs->model()->index(4, 1).data().toString(), "3 (extra)");
+    EXPECT_EQ(runs->model()->index(4, 3).data().toString(), QString::fromUtf8("23\u201327"));
+    runs->setCurrentIndex(runs->model()->index(4, 0));
+    EXPECT_EQ(window->timeline()->position(), 24);
+    EXPECT_EQ(window->decision("Cell"), "23");
+    EXPECT_EQ(window->decision("Spine step"), "3: extra run of step 3");
+    EXPECT_EQ(window->decision("Double step"), "this is its extra run");
+}
+
 TEST_F(StepThroughTest, KeysStepByCellAndByRun) {
     StepThroughWindow* window = open();
     ASSERT_NE(window, nullptr);
