@@ -47,7 +47,7 @@ public:
                                       .distanceTerm = distanceTerm,
                                       .thickness = line_.thickness,
                                       .thicknessLimit = thicknessLimit});
-            DrawParallel(runStart, startError);
+            drawRun(runStart, startError);
             // A tie moves left.
             if (walkError < terms_.stepThreshold) {
                 if (observer_) observer_->stepEnds(StepKind::Square);
@@ -79,7 +79,7 @@ public:
                                               .distanceTerm = distanceTerm,
                                               .thickness = line_.thickness,
                                               .thicknessLimit = thicknessLimit});
-                    DrawParallel(runStart, startError);
+                    drawRun(runStart, startError);
                     ++runStart.y;
                 }
             }
@@ -92,12 +92,22 @@ public:
 private:
     // One run of dx + 1 cells parallel to the line (one cell when only start
     // points are shown).
+    void drawRun(GridPoint runStart, std::int32_t startError) {
+        // Decided once per run, so that a walk without an observer tests
+        // nothing for it in the loop over the cells.
+        if (observer_)
+            DrawParallel<true>(runStart, startError);
+        else
+            DrawParallel<false>(runStart, startError);
+    }
+
+    template <bool kObserved>
     void DrawParallel(GridPoint runStart, std::int32_t startError) {
         GridPoint cell = runStart;
         std::int32_t runError = -startError;
         // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
         for (std::int32_t pixelIndex = 0; pixelIndex <= terms_.dx; ++pixelIndex) {
-            if (observer_) observer_->cellBegins({runError, 0});
+            if constexpr (kObserved) observer_->cellBegins({runError, 0});
             if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex,

@@ -32,7 +32,7 @@ public:
         // 32-bit counter: a 16-bit step index could never pass dx = 32767.
         for (stepIndex_ = 0; stepIndex_ <= terms_.dx; ++stepIndex_) {
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, spine);
-            DrawPerpendicular(spine, lineError, perpendicularError);
+            drawRun(spine, lineError, perpendicularError);
             // Midpoint test with the tie moving up, unlike the thin line.
             if (lineError < terms_.stepThreshold) {
                 if (observer_) observer_->stepEnds(StepKind::Square);
@@ -52,7 +52,7 @@ public:
                     perpendicularError += terms_.diagonalIncrement;
                     extraRun_ = true;
                     painter_.LinkStart(previousStart, spine);
-                    DrawPerpendicular(spine, lineError, perpendicularError);
+                    drawRun(spine, lineError, perpendicularError);
                     extraRun_ = false;
                     ++spine.x;
                 }
@@ -64,6 +64,16 @@ public:
 private:
     // One run from startCell, climbing up and to the left while its cells lie
     // within the thickness of this step.
+    void drawRun(GridPoint startCell, std::int32_t lineError, std::int32_t runError) {
+        // Decided once per run, so that a walk without an observer tests
+        // nothing for it in the loop over the cells.
+        if (observer_)
+            DrawPerpendicular<true>(startCell, lineError, runError);
+        else
+            DrawPerpendicular<false>(startCell, lineError, runError);
+    }
+
+    template <bool kObserved>
     void DrawPerpendicular(GridPoint startCell, std::int32_t lineError, std::int32_t runError) {
         const float thickness =
             ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
@@ -72,7 +82,7 @@ private:
         // A limit above 32767, infinite or NaN acts as 32767: every run then
         // ends after a bounded number of cells, far from overflowing a term.
         if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
-        if (observer_)
+        if constexpr (kObserved)
             observer_->runBegins({.stepIndex = stepIndex_,
                                   .extra = extraRun_,
                                   .lineError = lineError,
@@ -84,15 +94,13 @@ private:
         // large limit.
         std::int32_t distanceTerm = -lineError;
         GridPoint cell = startCell;
-        // A local copy stays in a register across the painter's calls.
-        WalkObserver* const observer = observer_;
         for (pixelIndex_ = 0;; ++pixelIndex_) {
             // Exact comparison; a distance term equal to the limit is painted.
             if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) {
-                if (observer) observer->limitReached(distanceTerm);
+                if constexpr (kObserved) observer_->limitReached(distanceTerm);
                 return;
             }
-            if (observer) observer->cellBegins({runError, distanceTerm});
+            if constexpr (kObserved) observer_->cellBegins({runError, distanceTerm});
             if (pixelIndex_ != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex, {pixelIndex_, static_cast<std::int16_t>(stepIndex_)});
