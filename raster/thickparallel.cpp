@@ -96,9 +96,15 @@ private:
         // Decided once per run, so that a walk without an observer tests
         // nothing for it in the loop over the cells.
         if (observer_)
-            DrawParallel<true>(runStart, startError);
+            drawObservedRun(runStart, startError);
         else
             DrawParallel<false>(runStart, startError);
+    }
+
+    // Out of line, so that the walk without an observer is compiled as if
+    // there were none.
+    [[gnu::noinline]] void drawObservedRun(GridPoint runStart, std::int32_t startError) {
+        DrawParallel<true>(runStart, startError);
     }
 
     template <bool kObserved>

@@ -68,9 +68,16 @@ private:
         // Decided once per run, so that a walk without an observer tests
         // nothing for it in the loop over the cells.
         if (observer_)
-            DrawPerpendicular<true>(startCell, lineError, runError);
+            drawObservedRun(startCell, lineError, runError);
         else
             DrawPerpendicular<false>(startCell, lineError, runError);
+    }
+
+    // Out of line, so that the walk without an observer is compiled as if
+    // there were none.
+    [[gnu::noinline]] void drawObservedRun(GridPoint startCell, std::int32_t lineError,
+                                           std::int32_t runError) {
+        DrawPerpendicular<true>(startCell, lineError, runError);
     }
 
     template <bool kObserved>
