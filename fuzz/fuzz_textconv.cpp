@@ -75,11 +75,27 @@ std::int16_t coordinateByRule(std::u32string_view part) {
     return static_cast<std::int16_t>(integerByRule(part).value_or(0));  // the low 16 bits
 }
 
+// The point rule read character by character: the characters before the
+// first blank form the x text and up to 99 characters after it the y text;
+// a text without a blank is all y text.
 void checkParsePoint(std::u32string_view text) {
-    const std::size_t blank = text.find(U' ');
-    const bool split = blank != std::u32string_view::npos;
-    const GridPoint expected{coordinateByRule(split ? text.substr(0, blank) : U""),
-                             coordinateByRule(text.substr(split ? blank + 1 : 0, kMaxYPart))};
+    std::u32string xText;
+    std::u32string yText;
+    bool pastBlank = false;
+    for (const char32_t c : text) {
+        if (!pastBlank && c == U' ') {
+            pastBlank = true;
+        } else if (pastBlank) {
+            if (yText.size() < kMaxYPart) yText += c;
+        } else {
+            xText += c;
+        }
+    }
+    if (!pastBlank) {
+        yText = xText.substr(0, kMaxYPart);
+        xText.clear();
+    }
+    const GridPoint expected{coordinateByRule(xText), coordinateByRule(yText)};
     const GridPoint actual = ParsePoint(text);
     if (!(actual == expected)) {
         fail("ParsePoint(" + printable(text) + ") gives (" + std::to_string(actual.x) + ", " +

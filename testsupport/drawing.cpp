@@ -13,3 +13,10 @@ Drawing drawingOf(const std::vector<PaintCall>& calls, GridPoint lineStart) {
     }
     return drawing;
 }
+
+std::optional<Colour> penAfter(const Drawing& drawing) {
+    if (drawing.empty()) return std::nullopt;
+    if (!drawing.back().cells.empty()) return drawing.back().cells.back().colour;
+    if (drawing.size() > 1) return clRed;
+    return std::nullopt;
+}

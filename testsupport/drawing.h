@@ -4,6 +4,7 @@
 // and links that join them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct DrawnRun {
 };
 
 using Drawing = std::vector<DrawnRun>;
+
+// The pen colour a drawing leaves: the colour of its last cell, or red when
+// a link comes after it; none when the drawing paints nothing at all.
+std::optional<Colour> penAfter(const Drawing& drawing);
 
 inline std::string pointText(GridPoint p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -13,9 +14,12 @@
 #include "mainwin/thckline.h"
 #include "methodbutton.h"
 #include "modalanswer.h"
+#include "modelpicture.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
-#include "render/renderer.h"
+#include "raster/drawingmethod.h"
+#include "testsupport/drawing.h"
+#include "testsupport/walkmodel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define THICKLINE_ASAN 1
@@ -88,20 +92,21 @@ private:
     std::mt19937& random_;
 };
 
-// The pictures agree everywhere but on the frame, which takes the pen colour
-// of the drawing before, and the last column and row, which keep what
-// earlier drawings left there.
-bool sameCells(const QImage& window, const QImage& fresh) {
-    if (window.size() != fresh.size()) return false;
-    const int w = window.width();
-    const int h = window.height();
-    for (int y = 1; y < h - 2; ++y)
-        for (int x = 1; x < w - 2; ++x)
-            if (window.pixel(x, y) != fresh.pixel(x, y)) return false;
-    return true;
+// Whether the window accepts the line: x2 - x1 > y2 - y1 >= 0, the
+// differences taken in 16 bits.
+bool inFirstOctant(GridPoint start, GridPoint end) {
+    const auto dx = static_cast<std::int16_t>(end.x - start.x);
+    const auto dy = static_cast<std::int16_t>(end.y - start.y);
+    return dx > dy && dy >= 0;
 }
 
-TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
+std::int64_t cellCount(const Drawing& drawing) {
+    std::int64_t count = 0;
+    for (const DrawnRun& run : drawing) count += static_cast<std::int64_t>(run.cells.size());
+    return count;
+}
+
+TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheWalkModelPredicts) {
     TForm1 form(U'.');
     form.show();
     std::mt19937 random(20261222);
@@ -114,6 +119,9 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
     long memoryAfterWarmUp = 0;
     int clicks = 0;
     int refusals = 0;
+    // The pen colour the canvas holds: black until the first drawing, then
+    // kept from one drawing to the next; every wipe frames the picture in it.
+    Colour pen = clBlack;
     for (int action = 0; action < kActions; ++action) {
         if (action == kWarmUp) memoryAfterWarmUp = residentKilobytes();
         constexpr int kFirstClick = 7;  // kinds from here on click a drawing button
@@ -152,16 +160,6 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
         }
 
         const DrawingMethod method = kDrawingMethods[static_cast<std::size_t>(kind - kFirstClick)];
-        RenderOptions options;
-        options.method = method;
-        options.start = form.startedbx->text();
-        options.end = form.endedbx->text();
-        options.thickness = form.thickedbx->text();
-        options.variation = form.tvaredbx->text();
-        options.pattern = form.patterncombo->itemIndex();
-        options.startPointsOnly = form.startcb->isChecked();
-        const Rendering expected = renderDrawing(options, U'.');
-
         int answered = 0;
         {
             ModalAnswer answer;  // answers only a box that appears during the click
@@ -170,8 +168,21 @@ TEST(LongSessionTest, ThousandsOfRandomActionsDrawWhatTheRendererDraws) {
         }
         ++clicks;
         refusals += answered;
-        ASSERT_EQ(answered, expected.accepted ? 0 : 1) << "action " << action;
-        ASSERT_TRUE(sameCells(form.image->picture(), expected.picture)) << "action " << action;
+
+        // The inputs as the click read them, drawn by the model.
+        const DrawState& state = form.drawState();
+        const bool accepted = inFirstOctant(state.startpt, state.endpt);
+        ASSERT_EQ(answered, accepted ? 0 : 1) << "action " << action;
+        const Drawing expected =
+            accepted ? expectedDrawing(method, {state.startpt, state.endpt, state.thickness,
+                                                state.thickvar, form.patterncombo->itemIndex(),
+                                                form.startcb->isChecked()})
+                     : Drawing{};
+        ASSERT_EQ(state.seqno, cellCount(expected)) << "action " << action;
+        const QImage picture = form.image->picture();
+        ASSERT_TRUE(showsCells(picture, expected)) << "action " << action;
+        ASSERT_TRUE(framedIn(picture, pen)) << "action " << action;
+        pen = penAfter(expected).value_or(pen);
     }
     const long memoryAtEnd = residentKilobytes();
     std::printf("%d clicks, %d refused; resident memory %ld kB after warm-up, %ld kB at the end\n",

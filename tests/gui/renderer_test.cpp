@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,19 +12,52 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
 
 #include "mainwin/thckline.h"
 #include "methodbutton.h"
+#include "modelpicture.h"
 #include "picturefailure.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "render/renderer.h"
+#include "testsupport/drawing.h"
+#include "testsupport/walkmodel.h"
 
 namespace {
 
 QJsonObject jsonOf(const Rendering& r) {
     return QJsonDocument::fromJson(r.json).object();
+}
+
+Colour colourOfHex(const QString& hex) {
+    const QColor c(hex);
+    return Colour{static_cast<std::uint32_t>(c.blue() << 16 | c.green() << 8 | c.red())};
+}
+
+// The runs of the JSON's drawing: the first starts at lineStart, each link
+// starts the next, and every cell goes to the run it names.
+Drawing drawingOfJson(const QJsonObject& json, GridPoint lineStart) {
+    const QJsonArray cells = json["cells"].toArray();
+    Drawing drawing;
+    if (cells.isEmpty()) return drawing;
+    drawing.push_back({lineStart, {}});
+    for (const QJsonValue& link : json["links"].toArray()) {
+        const QJsonArray l = link.toArray();
+        drawing.push_back({{static_cast<std::int16_t>(l[2].toInt()),
+                            static_cast<std::int16_t>(l[3].toInt())},
+                           {}});
+    }
+    for (const QJsonValue& value : cells) {
+        const QJsonArray cell = value.toArray();
+        const auto run = static_cast<std::size_t>(cell[4].toInt());
+        if (run >= drawing.size()) return {};
+        drawing[run].cells.push_back({{static_cast<std::int16_t>(cell[1].toInt()),
+                                       static_cast<std::int16_t>(cell[2].toInt())},
+                                      colourOfHex(cell[3].toString())});
+    }
+    return drawing;
 }
 
 struct WindowCase {
@@ -62,6 +96,15 @@ TEST_P(RendererMatchesWindowTest, SamePictureBytesAsOneClickInTheWindow) {
                                                                  ->value_param())
                                       .replace(' ', '-')));
     EXPECT_EQ(jsonOf(rendering)["cells"].toArray().size(), form.drawState().seqno);
+
+    // Both against the walk model, from the inputs the window read.
+    const DrawState& state = form.drawState();
+    const Drawing expected = expectedDrawing(
+        c.method, {state.startpt, state.endpt, state.thickness, state.thickvar, c.pattern,
+                   c.startPointsOnly});
+    EXPECT_EQ(drawingOfJson(jsonOf(rendering), state.startpt), expected);
+    EXPECT_TRUE(showsCells(form.image->picture(), expected));
+    EXPECT_TRUE(framedIn(form.image->picture(), clBlack));  // the first drawing of a run
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, RendererMatchesWindowTest,
