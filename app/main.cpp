@@ -10,6 +10,7 @@
 #include "app/displaycheck.h"
 #include "mainwin/thckline.h"
 #include "platform/decimalseparator.h"
+#include "stepwin/stepthroughlauncher.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ int main(int argc, char* argv[]) {
     const char32_t decimalSeparator = readDecimalSeparator();
 
     TForm1 Form1(decimalSeparator);
+    StepThroughLauncher stepThrough(Form1, decimalSeparator);
     Form1.show();
     application.exec();
     return 0;

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdlib>
 
 #include "ratioreporter.h"
@@ -9,7 +9,7 @@ void addWalkComparisons(RatioReporter& reporter);
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication application(argc, argv);  // the font engine needs it
+    QApplication application(argc, argv);  // the font engine and the window need it
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     addWalkComparisons(reporter);

@@ -4,7 +4,7 @@
 
 #include "grid/drawgrid.h"
 #include "grid/gridpainters.h"
-#include "mainwin/inputtexts.h"
+#include "mainwin/inputreading.h"
 #include "mainwin/parsepoint.h"
 #include "platform/textconv.h"
 #include "raster/octant.h"
@@ -57,16 +57,10 @@ bool DrawingForm::ReadInputs() {
         return false;
     }
 
-    try {
-        state_.thickness = textToSingle(read(EditBox::thickedbx), separator_);
-    } catch (...) {
-        state_.thickness = kFallbackThickness;
-    }
-    try {
-        state_.thickvar = textToSingle(read(EditBox::tvaredbx), separator_);
-    } catch (...) {
-        state_.thickvar = kFallbackVariation;
-    }
+    // A value beyond the range of a single is a failure of the reading, like
+    // a text that does not convert.
+    state_.thickness = readSingle(read(EditBox::thickedbx), separator_).value_or(kFallbackThickness);
+    state_.thickvar = readSingle(read(EditBox::tvaredbx), separator_).value_or(kFallbackVariation);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwin/parsepoint.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/textconv.h"
 
@@ -8,45 +9,28 @@ namespace {
 
 constexpr std::size_t kMaxYPart = 99;
 
-std::int16_t coordinateOrZero(std::u32string_view part) {
+// The coordinate of part, or none when it does not convert.
+std::optional<std::int16_t> coordinate(std::u32string_view part) {
     try {
         return static_cast<std::int16_t>(textToInteger(part));  // the low 16 bits
     } catch (...) {
-        return 0;
+        return std::nullopt;
     }
-}
-
-bool converts(std::u32string_view part) {
-    try {
-        textToInteger(part);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-struct PointParts {
-    std::u32string_view x;
-    std::u32string_view y;
-};
-
-PointParts split(std::u32string_view text) {
-    // Only the blank separates; with no blank the whole text is the y part.
-    const std::size_t blank = text.find(U' ');
-    const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
-    const std::u32string_view rest =
-        blank == std::u32string_view::npos ? text : text.substr(blank + 1);
-    return {xPart, rest.substr(0, kMaxYPart)};
 }
 
 }  // namespace
 
 GridPoint ParsePoint(std::u32string_view text) {
-    const PointParts parts = split(text);
-    return {coordinateOrZero(parts.x), coordinateOrZero(parts.y)};
+    return readPoint(text).point;
 }
 
-PointFallbacks pointFallbacks(std::u32string_view text) {
-    const PointParts parts = split(text);
-    return {!converts(parts.x), !converts(parts.y)};
+PointReading readPoint(std::u32string_view text) {
+    // Only the blank separates; with no blank the whole text is the y part.
+    const std::size_t blank = text.find(U' ');
+    const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
+    const std::u32string_view rest =
+        blank == std::u32string_view::npos ? text : text.substr(blank + 1);
+    const auto x = coordinate(xPart);
+    const auto y = coordinate(rest.substr(0, kMaxYPart));
+    return {{x.value_or(0), y.value_or(0)}, !x, !y};
 }

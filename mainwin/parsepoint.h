@@ -9,9 +9,11 @@
 // bits, and 0 when it does not convert.
 GridPoint ParsePoint(std::u32string_view text);
 
-// Which coordinates of text ParsePoint reads as 0 because they do not convert.
-struct PointFallbacks {
-    bool x = false;
-    bool y = false;
+// ParsePoint's reading, with whether each coordinate's text did not convert
+// and gave 0.
+struct PointReading {
+    GridPoint point;
+    bool xFellBack = false;
+    bool yFellBack = false;
 };
-PointFallbacks pointFallbacks(std::u32string_view text);
+PointReading readPoint(std::u32string_view text);

@@ -28,12 +28,17 @@ PictureMenu::PictureMenu(ImageControl* image, QWidget* owner)
       image_(image),
       owner_(owner),
       copy_(new QAction(QStringLiteral("Copy Picture"), image)),
-      save_(new QAction(QStringLiteral("Save Picture As\u2026"), image)) {
+      save_(new QAction(QStringLiteral("Save Picture As\u2026"), image)),
+      stepThrough_(new QAction(QStringLiteral("Step Through\u2026"), image)) {
     image->setContextMenuPolicy(Qt::ActionsContextMenu);
     image->addAction(copy_);
     image->addAction(save_);
+    // No edit box or button of the main window uses Ctrl+T.
+    stepThrough_->setShortcut(Qt::CTRL | Qt::Key_T);
+    image->addAction(stepThrough_);
     connect(copy_, &QAction::triggered, this, &PictureMenu::copyPicture);
     connect(save_, &QAction::triggered, this, &PictureMenu::savePictureAs);
+    connect(stepThrough_, &QAction::triggered, this, &PictureMenu::stepThroughRequested);
 }
 
 void PictureMenu::copyPicture() {

@@ -7,8 +7,9 @@ class ImageControl;
 class QAction;
 class QWidget;
 
-// The picture's context menu: copy the picture to the clipboard, or save it
-// as a PNG file with exactly its pixels or as an SVG drawing.
+// The picture's context menu: copy the picture to the clipboard, save it
+// as a PNG file with exactly its pixels or as an SVG drawing, or ask for the
+// Step Through window (also by Ctrl+T anywhere in the main window).
 class PictureMenu final : public QObject {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ public:
 
     QAction* copyAction() const { return copy_; }
     QAction* saveAction() const { return save_; }
+    QAction* stepThroughAction() const { return stepThrough_; }
 
     void copyPicture();
     void savePictureAs();
@@ -29,10 +31,14 @@ public:
     // program runs, at first the working folder.
     const QString& folder() const { return folder_; }
 
+signals:
+    void stepThroughRequested();
+
 private:
     ImageControl* image_;
     QWidget* owner_;
     QAction* copy_;
     QAction* save_;
     QString folder_;
+    QAction* stepThrough_;
 };

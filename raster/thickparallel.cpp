@@ -12,9 +12,10 @@ namespace {
 // the run drawer, which share the walk's terms.
 class ParallelWalk {
 public:
-    ParallelWalk(const ThickLine& line, CellPainter& painter)
+    ParallelWalk(const ThickLine& line, CellPainter& painter, WalkObserver* observer)
         : line_(line),
           painter_(painter),
+          observer_(observer),
           terms_(line.start, line.end) {}
 
     // Steps the run start up and to the left of the start point until its
@@ -39,41 +40,80 @@ public:
         // Exact comparison of the integer term with the stored single.
         for (stepIndex_ = 0; static_cast<double>(distanceTerm) < limit; ++stepIndex_) {
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, runStart);
-            DrawParallel(runStart, startError);
+            if (observer_)
+                observer_->runBegins({.stepIndex = stepIndex_,
+                                      .walkError = walkError,
+                                      .startError = startError,
+                                      .distanceTerm = distanceTerm,
+                                      .thickness = line_.thickness,
+                                      .thicknessLimit = thicknessLimit});
+            drawRun(runStart, startError);
             // A tie moves left.
             if (walkError < terms_.stepThreshold) {
+                if (observer_) observer_->stepEnds(StepKind::Square);
                 ++runStart.y;
             } else {
                 distanceTerm += terms_.squareIncrement;
                 walkError -= terms_.twoDx;
                 if (startError < terms_.stepThreshold) {
+                    if (observer_) observer_->stepEnds(StepKind::Diagonal);
                     --runStart.x;
                     ++runStart.y;
                     startError += terms_.squareIncrement;
                 } else {
                     // The extra run fills the gap the diagonal move would leave;
                     // a start exactly at the thickness is still drawn.
+                    if (observer_) observer_->stepEnds(StepKind::Double);
                     --runStart.x;
                     startError += terms_.diagonalIncrement;
-                    if (static_cast<double>(distanceTerm) > limit) return;
+                    if (static_cast<double>(distanceTerm) > limit) {
+                        if (observer_) observer_->limitReached(distanceTerm);
+                        return;
+                    }
                     painter_.LinkStart(previousStart, runStart);
-                    DrawParallel(runStart, startError);
+                    if (observer_)
+                        observer_->runBegins({.stepIndex = stepIndex_,
+                                              .extra = true,
+                                              .walkError = walkError,
+                                              .startError = startError,
+                                              .distanceTerm = distanceTerm,
+                                              .thickness = line_.thickness,
+                                              .thicknessLimit = thicknessLimit});
+                    drawRun(runStart, startError);
                     ++runStart.y;
                 }
             }
             distanceTerm += terms_.twoDx;
             walkError += terms_.squareIncrement;
         }
+        if (observer_) observer_->limitReached(distanceTerm);
     }
 
 private:
     // One run of dx + 1 cells parallel to the line (one cell when only start
     // points are shown).
+    void drawRun(GridPoint runStart, std::int32_t startError) {
+        // Decided once per run, so that a walk without an observer tests
+        // nothing for it in the loop over the cells.
+        if (observer_)
+            drawObservedRun(runStart, startError);
+        else
+            DrawParallel<false>(runStart, startError);
+    }
+
+    // Out of line, so that the walk without an observer is compiled as if
+    // there were none.
+    [[gnu::noinline]] void drawObservedRun(GridPoint runStart, std::int32_t startError) {
+        DrawParallel<true>(runStart, startError);
+    }
+
+    template <bool kObserved>
     void DrawParallel(GridPoint runStart, std::int32_t startError) {
         GridPoint cell = runStart;
         std::int32_t runError = -startError;
         // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
         for (std::int32_t pixelIndex = 0; pixelIndex <= terms_.dx; ++pixelIndex) {
+            if constexpr (kObserved) observer_->cellBegins({runError, 0});
             if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex,
@@ -94,13 +134,14 @@ private:
 
     const ThickLine& line_;
     CellPainter& painter_;
+    WalkObserver* const observer_;
     const LineTerms terms_;
     std::int32_t stepIndex_ = 0;
 };
 
 }  // namespace
 
-void drawThickParallel(const ThickLine& line, CellPainter& painter) {
+void drawThickParallel(const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
     if (!inFirstOctant(line.start, line.end)) return;
-    ParallelWalk(line, painter).draw();
+    ParallelWalk(line, painter, observer).draw();
 }

@@ -5,8 +5,6 @@
 #include <QJsonObject>
 #include <QString>
 
-namespace {
-
 QString hexColour(Colour c) {
     return QStringLiteral("#%1%2%3")
         .arg(c.red(), 2, 16, QLatin1Char('0'))
@@ -14,8 +12,6 @@ QString hexColour(Colour c) {
         .arg(c.blue(), 2, 16, QLatin1Char('0'))
         .toUpper();
 }
-
-}  // namespace
 
 QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {
     QJsonArray cells;

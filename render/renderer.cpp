@@ -13,6 +13,7 @@
 #include "platform/qt/svgdevice.h"
 #include "raster/paintrecorder.h"
 #include "render/analysisjson.h"
+#include "render/animationwriter.h"
 #include "render/drawingjson.h"
 #include "render/rendercontrols.h"
 #include "render/sweep.h"
@@ -30,19 +31,22 @@ void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QStr
 
 }  // namespace
 
-Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
-    RenderControls controls;
-    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
-    form.FormCreate();
-    form.FormShow();
-
-    // What a user does before the one click.
+void typeInputs(const RenderOptions& options, RenderControls& controls) {
     typeIfGiven(controls, EditBox::startedbx, options.start);
     typeIfGiven(controls, EditBox::endedbx, options.end);
     typeIfGiven(controls, EditBox::thickedbx, options.thickness);
     typeIfGiven(controls, EditBox::tvaredbx, options.variation);
     controls.setPatternIndex(options.pattern);
     controls.setStartPointsOnly(options.startPointsOnly);
+}
+
+Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+    RenderControls controls;
+    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
+    form.FormCreate();
+    form.FormShow();
+
+    typeInputs(options, controls);
 
     // The SVG sees every operation from the wipe of the click on, which
     // paints the whole picture.
@@ -116,6 +120,8 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
     }
     write(options.svg, rendering.svg);
     write(options.json, rendering.json);
+    if (options.animation.any() && !writeAnimation(options, localeSeparator, write, err))
+        written = false;
 
     if (!written) return kUnwritable;
     return rendering.accepted ? 0 : kRefused;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "render/rendercontrols.h"
 #include "render/renderoptions.h"
 
 // One click of the window's drawing buttons on a freshly started program,
@@ -16,6 +17,9 @@ struct Rendering {
 };
 
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator);
+
+// What a user types and chooses before the one click.
+void typeInputs(const RenderOptions& options, RenderControls& controls);
 
 // Renders and writes the files asked for; returns the exit status.
 int runRenderer(const RenderOptions& options, char32_t localeSeparator);

@@ -34,9 +34,10 @@ struct Parser {
     QCommandLineOption strict{"strict",
                               "Refuse a text that the window would replace by a fallback value "
                               "(by default it is drawn as the window draws it, with a warning)."};
+    AnalysisOptionSet analysis;
+    AnimationOptionSet animation;
     QCommandLineOption help{{"h", "help"}, "Show this help."};
     QCommandLineOption version{"version", "Show the version."};
-    AnalysisOptionSet analysis;
 
     Parser() {
         parser.setApplicationDescription(
@@ -44,8 +45,10 @@ struct Parser {
             "Exit status: 0 drawn, 1 line refused (not in the first octant), 2 bad command "
             "line or a refused text, 3 a file could not be written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
-                           separator, png, svg, scale, json, strict, help, version});
+                           separator, png, svg, scale, json, strict});
         analysis.addTo(parser);
+        animation.addTo(parser);
+        parser.addOptions({help, version});
     }
 };
 
@@ -108,5 +111,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.json = valueOf(parser, p.json);
     if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
     options.strict = parser.isSet(p.strict);
+    if (const auto error = p.animation.read(parser, options.animation)) return UsageError{*error};
     return options;
 }

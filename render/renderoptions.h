@@ -7,6 +7,7 @@
 
 #include "raster/drawingmethod.h"
 #include "render/analysisoptions.h"
+#include "render/animationoptions.h"
 
 // What one run of the renderer draws and writes.
 struct RenderOptions {
@@ -25,9 +26,12 @@ struct RenderOptions {
     std::optional<QString> json;
     int scale = 1;
     AnalysisOptions analysis;
+    AnimationOptions animation;
     bool strict = false;  // a text that takes a fallback is an error
 
-    bool writesNothing() const { return !png && !svg && !json && !analysis.sweeping(); }
+    bool writesNothing() const {
+        return !png && !svg && !json && !analysis.sweeping() && !animation.any();
+    }
 };
 
 // What the command line asks for: a drawing, the usage, the version, or

@@ -1,6 +1,6 @@
 #include "render/textfallbacks.h"
 
-#include "mainwin/inputtexts.h"
+#include "mainwin/inputreading.h"
 #include "mainwin/parsepoint.h"
 #include "platform/qt/qtext.h"
 #include "platform/textconv.h"
@@ -14,11 +14,11 @@ QString quoted(const QString& text) {
 void checkPoint(std::vector<TextFallback>& found, const char* option,
                 const std::optional<QString>& text) {
     if (!text) return;
-    const PointFallbacks fallbacks = pointFallbacks(firstCharacters(*text, kMaxTextRead));
-    const char* parts = fallbacks.x && fallbacks.y ? "x and y do"
-                        : fallbacks.x              ? "x does"
-                        : fallbacks.y              ? "y does"
-                                                   : nullptr;  // "... not convert"
+    const PointReading reading = readPoint(firstCharacters(*text, kMaxTextRead));
+    const char* parts = reading.xFellBack && reading.yFellBack ? "x and y do"
+                        : reading.xFellBack                    ? "x does"
+                        : reading.yFellBack                    ? "y does"
+                                                               : nullptr;  // "... not convert"
     if (parts)
         found.push_back(
             {QStringLiteral("--%1 %2: %3").arg(option, quoted(*text), parts), QStringLiteral("0")});
@@ -27,12 +27,9 @@ void checkPoint(std::vector<TextFallback>& found, const char* option,
 void checkReal(std::vector<TextFallback>& found, const char* option,
                const std::optional<QString>& text, char32_t separator, float fallback) {
     if (!text) return;
-    try {
-        textToSingle(firstCharacters(*text, kMaxTextRead), separator);
-    } catch (...) {
+    if (!readSingle(firstCharacters(*text, kMaxTextRead), separator))
         found.push_back({QStringLiteral("--%1 %2 does").arg(option, quoted(*text)),
                          toQString(realToText(fallback, separator))});
-    }
 }
 
 }  // namespace

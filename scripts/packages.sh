@@ -6,7 +6,7 @@
 THICKLINE_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
-    qt6-charts-dev libqt6opengl6-dev libboost-dev
+    qt6-charts-dev libqt6opengl6-dev libboost-dev libgif-dev
     fonts-liberation2
 )
 

@@ -37,11 +37,13 @@ protected:
     }
 };
 
-TEST_F(PictureMenuTest, OffersCopyAndSaveOnThePicture) {
+TEST_F(PictureMenuTest, OffersCopySaveAndStepThroughOnThePicture) {
     const QList<QAction*> actions = form->image->actions();
-    ASSERT_EQ(actions.size(), 2);
+    ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), "Copy Picture");
     EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Save Picture As\u2026"));
+    EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Step Through\u2026"));
+    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_EQ(form->image->contextMenuPolicy(), Qt::ActionsContextMenu);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // Which coordinates ParsePoint reads as 0 for want of a number; a value that
 // converts and wraps to 16 bits is no fallback.
-TEST(PointFallbacksTest, NamesTheCoordinatesThatDoNotConvert) {
+TEST(ReadPointTest, NamesTheCoordinatesThatFallBack) {
     const struct {
         std::u32string text;
         bool x;
@@ -20,10 +20,10 @@ TEST(PointFallbacksTest, NamesTheCoordinatesThatDoNotConvert) {
         {U"4 2 ", false, true},   {U"3000000000 1", true, false},  {U"4,2", true, true},
     };
     for (const auto& c : cases) {
-        const PointFallbacks fallbacks = pointFallbacks(c.text);
+        const PointReading reading = readPoint(c.text);
         const std::string shown(c.text.begin(), c.text.end());
-        EXPECT_EQ(fallbacks.x, c.x) << '"' << shown << '"';
-        EXPECT_EQ(fallbacks.y, c.y) << '"' << shown << '"';
+        EXPECT_EQ(reading.xFellBack, c.x) << '"' << shown << '"';
+        EXPECT_EQ(reading.yFellBack, c.y) << '"' << shown << '"';
     }
 }
 

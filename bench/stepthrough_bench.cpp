@@ -1,0 +1,121 @@
+// The Step Through window's update after a drag of the end point and after
+// a step of the timeline, on a drawing of about 3000 cells, painted as the
+// window paints it, and its animation; and the walks traced, beside the
+// plain walks.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "raster/drawingmethod.h"
+#include "stepwin/stepgridview.h"
+#include "stepwin/stepthroughwindow.h"
+#include "stepwin/steptimeline.h"
+#include "trace/tracebuilder.h"
+
+namespace {
+
+// Thickness 20 along a line of dx 150: 3024 cells.
+StepTexts largeDrawing() {
+    StepTexts texts;
+    texts.start = U"0  0";
+    texts.end = U"150  40";
+    texts.thickness = U"20";
+    texts.variation = U"0";
+    return texts;
+}
+
+// The window, shown and at its usual size, with the drawing fitted.
+struct ShownWindow {
+    ShownWindow() {
+        window.resize(1100, 720);
+        window.show();
+        window.setInputs(largeDrawing());
+        QApplication::processEvents();
+    }
+    void paint() { window.gridView()->viewport()->repaint(); }
+
+    StepThroughWindow window{U'.'};
+};
+
+void dragEnd(benchmark::State& state) {
+    ShownWindow shown;
+    QLineEdit* end = shown.window.endEdit();
+    bool moved = false;
+    for (auto _ : state) {
+        // What a drag by one grid point does: a new end, traced and painted.
+        end->setText(moved ? QStringLiteral("150  40") : QStringLiteral("151  40"));
+        moved = !moved;
+        shown.paint();
+    }
+    state.counters["cells"] = static_cast<double>(shown.window.tracedLine().trace.cells.size());
+}
+
+void stepForward(benchmark::State& state) {
+    ShownWindow shown;
+    StepTimeline* timeline = shown.window.timeline();
+    timeline->setPosition(timeline->cellCount() / 2);
+    shown.paint();
+    for (auto _ : state) {
+        timeline->next();
+        shown.paint();
+        state.PauseTiming();
+        if (timeline->position() == timeline->cellCount()) {
+            timeline->setPosition(timeline->cellCount() / 2);
+            shown.paint();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = timeline->cellCount();
+}
+
+void stepBack(benchmark::State& state) {
+    ShownWindow shown;
+    StepTimeline* timeline = shown.window.timeline();
+    for (auto _ : state) {
+        timeline->previous();
+        shown.paint();
+        state.PauseTiming();
+        if (timeline->position() == 0) {
+            timeline->last();
+            shown.paint();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = timeline->cellCount();
+}
+
+// The window's animation of the drawing, a frame per cell.
+void saveAnimation(benchmark::State& state) {
+    ShownWindow shown;
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = static_cast<std::size_t>(shown.window.animationAsGif(false, 50).size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The band of the walk benchmarks, walked into a trace with the observer.
+void tracedWalk(benchmark::State& state, DrawingMethod method) {
+    ThickLine line;
+    line.start = {0, 0};
+    line.end = {100, 30};
+    line.thickness = 150.0f;
+    std::size_t cells = 0;
+    for (auto _ : state) {
+        TraceBuilder builder(line.start);
+        drawLine(method, line, builder, &builder);
+        cells = builder.trace().cells.size();
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(cells));
+}
+
+}  // namespace
+
+BENCHMARK(dragEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(stepForward)->Unit(benchmark::kMillisecond);
+BENCHMARK(stepBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveAnimation)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(tracedWalk, perp, DrawingMethod::ThickPerpendicular);
+BENCHMARK_CAPTURE(tracedWalk, par, DrawingMethod::ThickParallel);

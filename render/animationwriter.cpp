@@ -1,0 +1,80 @@
+#include "render/animationwriter.h"
+
+#include <QDir>
+
+#include "animation/gifanimation.h"
+#include "grid/gridpainters.h"
+#include "mainwin/drawingform.h"
+#include "platform/qt/bitmapimage.h"
+#include "platform/qt/pngencoding.h"
+#include "render/rendercontrols.h"
+#include "render/renderer.h"
+#include "render/tracejson.h"
+#include "trace/tracereplay.h"
+
+namespace {
+
+QString framePath(const QString& folder, int index, int count) {
+    const int digits = std::max(4, static_cast<int>(QString::number(count - 1).size()));
+    return QDir(folder).filePath(QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0')));
+}
+
+}  // namespace
+
+bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
+                    QTextStream& err) {
+    RenderControls controls;
+    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
+    form.FormCreate();
+    form.FormShow();
+    typeInputs(options, controls);
+    const bool accepted = form.ReadInputs();
+
+    // The click's own state, from which the replay numbers the cells.
+    DrawState state = form.drawState();
+    TracedLine traced;
+    if (accepted)
+        traced = traceLine(options.method, {state.startpt, state.endpt, state.thickness,
+                                            state.thickvar, controls.patternIndex(),
+                                            controls.startPointsOnly()});
+    const AnimationOptions& animation = options.animation;
+    write(animation.trace, traceJson(accepted, traced));
+    if (!animation.gif && !animation.frames) return true;
+
+    if (animation.frames && !QDir().mkpath(*animation.frames)) {
+        err << "thickline-render: cannot make the folder " << *animation.frames << "\n";
+        return false;
+    }
+    ImageSurface& image = controls.imageSurface();
+    GridPainters painters(GridView{state, image});
+    const std::vector<int> counts =
+        accepted ? frameCellCounts(traced.trace, animation.framePer) : std::vector<int>{0};
+    const int scale = options.scale;
+    GifAnimation gif(image.bitmap()->width() * scale, image.bitmap()->height() * scale);
+    int shown = -1;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        replayCells(traced.trace, painters, shown, counts[i]);
+        shown = counts[i];
+        const Bitmap frame = enlarged(*image.bitmap(), scale);
+        const bool last = i + 1 == counts.size();
+        if (animation.gif) gif.addFrame(frame, last ? heldFrameMs(animation.frameMs) : animation.frameMs);
+        if (!animation.frames) continue;
+        const std::optional<QByteArray> png = encodePng(bitmapPicture(frame));
+        if (!png) {
+            err << "thickline-render: cannot encode frame " << i << " as PNG\n";
+            return false;
+        }
+        write(framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size())),
+              *png);
+    }
+    if (!animation.gif) return true;
+    const GifAnimation::Result encoded = gif.encode();
+    if (encoded.error) {
+        err << "thickline-render: cannot write " << *animation.gif << ": "
+            << QString::fromStdString(*encoded.error) << "\n";
+        return false;
+    }
+    write(animation.gif, QByteArray(reinterpret_cast<const char*>(encoded.bytes.data()),
+                                    static_cast<qsizetype>(encoded.bytes.size())));
+    return true;
+}

@@ -1,0 +1,312 @@
+#include "stepwin/stepgridview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/bitmapimage.h"
+#include "platform/qt/qtcolourfont.h"
+
+namespace {
+
+constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
+const QColor kCurrentMark{255, 140, 0};
+const QColor kRunTint{40, 110, 255, 48};
+
+// A colour whose text reads on the fill.
+QColor textOn(Colour fill) {
+    const int light = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114;
+    return light < 128000 ? Qt::white : Qt::black;
+}
+
+}  // namespace
+
+StepGridView::StepGridView(StepPicture& picture, QWidget* parent)
+    : QAbstractScrollArea(parent), picture_(picture) {
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setMouseTracking(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+double StepGridView::ratio() const {
+    return viewport()->devicePixelRatioF();
+}
+
+void StepGridView::lineChanged(int shown) {
+    shown_ = shown;
+    stale_ = true;
+    // The grid may have grown to the left or upwards: what was in view
+    // stays in view.
+    const PixelRect bounds = picture_.bounds();
+    const int moveX = (bounds_.left - bounds.left) * zoom_;
+    const int moveY = (bounds_.top - bounds.top) * zoom_;
+    bounds_ = bounds;
+    updateScrollBars();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moveX);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + moveY);
+    scrollOrigin_ += QPoint(moveX, moveY);
+    viewport()->update();
+}
+
+void StepGridView::setShown(int shown) {
+    if (shown == shown_) return;
+    // Painting on is exact, since later cells cover earlier ones as in the
+    // walk; going back paints the picture afresh.
+    if (shown < shown_) stale_ = true;
+    shown_ = shown;
+    viewport()->update();
+}
+
+void StepGridView::setZoom(int zoom) {
+    zoomAround(zoom, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+}
+
+void StepGridView::zoomAround(int zoom, QPointF widget) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) return;
+    const ImagePoint fixed = picturePoint(widget);
+    const double r = ratio();
+    zoom_ = zoom;
+    updateScrollBars();
+    const PixelRect bounds = picture_.bounds();
+    horizontalScrollBar()->setValue(
+        static_cast<int>(std::lround((fixed.x - bounds.left) * zoom_ - widget.x() * r)));
+    verticalScrollBar()->setValue(
+        static_cast<int>(std::lround((fixed.y - bounds.top) * zoom_ - widget.y() * r)));
+    stale_ = true;
+    viewport()->update();
+}
+
+void StepGridView::fitLine() {
+    const TracedLine* traced = picture_.line();
+    if (!traced) return;
+    ImagePoint low = picture_.centre(traced->line.start);
+    ImagePoint high = low;
+    const auto include = [&](GridPoint p) {
+        const ImagePoint c = picture_.centre(p);
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    };
+    include(traced->line.end);
+    for (const TraceCell& cell : traced->trace.cells) include(cell.point);
+    // Whole cells and a cell's room around them.
+    const int width = high.x - low.x + 6 * kHalfSquare;
+    const int height = high.y - low.y + 6 * kHalfSquare;
+    const double r = ratio();
+    const int fit = static_cast<int>(std::min(viewport()->width() * r / width,
+                                              viewport()->height() * r / height));
+    zoom_ = std::clamp(fit, kMinZoom, kMaxZoom);
+    updateScrollBars();
+    const PixelRect bounds = picture_.bounds();
+    const double cx = (low.x + high.x) / 2.0 - bounds.left;
+    const double cy = (low.y + high.y) / 2.0 - bounds.top;
+    horizontalScrollBar()->setValue(static_cast<int>(cx * zoom_ - viewport()->width() * r / 2));
+    verticalScrollBar()->setValue(static_cast<int>(cy * zoom_ - viewport()->height() * r / 2));
+    stale_ = true;
+    viewport()->update();
+}
+
+void StepGridView::setFilled(bool filled) {
+    filled_ = filled;
+    viewport()->update();
+}
+
+void StepGridView::updateScrollBars() {
+    // Scroll values are device pixels, so every scroll position keeps the
+    // picture's pixels on whole device pixels.
+    const PixelRect bounds = picture_.bounds();
+    const double r = ratio();
+    const int width = (bounds.right - bounds.left) * zoom_;
+    const int height = (bounds.bottom - bounds.top) * zoom_;
+    const int viewWidth = static_cast<int>(viewport()->width() * r);
+    const int viewHeight = static_cast<int>(viewport()->height() * r);
+    horizontalScrollBar()->setRange(0, std::max(0, width - viewWidth));
+    horizontalScrollBar()->setPageStep(viewWidth);
+    horizontalScrollBar()->setSingleStep(kHalfSquare * zoom_);
+    verticalScrollBar()->setRange(0, std::max(0, height - viewHeight));
+    verticalScrollBar()->setPageStep(viewHeight);
+    verticalScrollBar()->setSingleStep(kHalfSquare * zoom_);
+}
+
+QPoint StepGridView::origin() const {
+    const double r = ratio();
+    const PixelRect bounds = picture_.bounds();
+    const int spareX = static_cast<int>(viewport()->width() * r) - (bounds.right - bounds.left) * zoom_;
+    const int spareY =
+        static_cast<int>(viewport()->height() * r) - (bounds.bottom - bounds.top) * zoom_;
+    return {std::max(0, spareX / 2) - horizontalScrollBar()->value(),
+            std::max(0, spareY / 2) - verticalScrollBar()->value()};
+}
+
+ImagePoint StepGridView::picturePoint(QPointF widget) const {
+    const double r = ratio();
+    const PixelRect bounds = picture_.bounds();
+    const QPoint o = origin();
+    return {bounds.left + static_cast<int>(std::floor((widget.x() * r - o.x()) / zoom_)),
+            bounds.top + static_cast<int>(std::floor((widget.y() * r - o.y()) / zoom_))};
+}
+
+QPoint StepGridView::widgetPoint(GridPoint p) const {
+    const double r = ratio();
+    const PixelRect bounds = picture_.bounds();
+    const ImagePoint c = picture_.centre(p);
+    const QPoint o = origin();
+    // The middle of the centre pixel.
+    return QPoint(static_cast<int>(((c.x - bounds.left + 0.5) * zoom_ + o.x()) / r),
+                  static_cast<int>(((c.y - bounds.top + 0.5) * zoom_ + o.y()) / r));
+}
+
+PixelRect StepGridView::visibleRegion() const {
+    const double r = ratio();
+    const PixelRect bounds = picture_.bounds();
+    const QPoint o = origin();
+    const int left = bounds.left + std::max(0, -o.x()) / zoom_;
+    const int top = bounds.top + std::max(0, -o.y()) / zoom_;
+    const int width = static_cast<int>(std::ceil(viewport()->width() * r / zoom_)) + 2;
+    const int height = static_cast<int>(std::ceil(viewport()->height() * r / zoom_)) + 2;
+    return {left, top, left + width, top + height};
+}
+
+void StepGridView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    stale_ = true;
+}
+
+void StepGridView::scrollContentsBy(int, int) {
+    stale_ = true;
+    viewport()->update();
+}
+
+void StepGridView::paintEvent(QPaintEvent*) {
+    if (!picture_.line()) return;
+    const PixelRect region = visibleRegion();
+    if (stale_ || !(picture_.region() == region)) {
+        picture_.render(region, shown_);
+        stale_ = false;
+    } else {
+        picture_.advance(shown_);
+    }
+
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().window());
+    // Device pixels from here on: whole pixels per picture pixel.
+    const double r = ratio();
+    painter.scale(1 / r, 1 / r);
+    const PixelRect bounds = picture_.bounds();
+    const QPoint o = origin();
+    painter.translate((region.left - bounds.left) * zoom_ + o.x(),
+                      (region.top - bounds.top) * zoom_ + o.y());
+    const QImage image = bitmapView(*picture_.bitmap());
+    painter.drawImage(QRect(0, 0, image.width() * zoom_, image.height() * zoom_), image);
+    painter.scale(zoom_, zoom_);
+    painter.translate(-region.left, -region.top);
+    if (filled_) paintFill(painter, region);
+    paintMarks(painter, region);
+}
+
+void StepGridView::paintFill(QPainter& painter, PixelRect region) const {
+    const WalkTrace& trace = picture_.line()->trace;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    // Numbers grow with the zoom: a quarter of a cell at every zoom.
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const int shown = std::min<int>(shown_, static_cast<int>(trace.cells.size()));
+    for (int i = 0; i < shown; ++i) {
+        const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
+        const ImagePoint c = picture_.centre(cell.point);
+        const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
+        if (square.right() < region.left || square.left() > region.right ||
+            square.bottom() < region.top || square.top() > region.bottom)
+            continue;
+        painter.fillRect(square, toQColor(cell.colour));
+        painter.setPen(textOn(cell.colour));
+        painter.drawText(square, Qt::AlignCenter, QString::number(cell.number));
+    }
+}
+
+void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
+    const TracedLine& traced = *picture_.line();
+    const WalkTrace& trace = traced.trace;
+    if (shown_ <= 0 || shown_ > static_cast<int>(trace.cells.size())) return;
+    const TraceCell& current = trace.cells[static_cast<std::size_t>(shown_ - 1)];
+    const TraceRun& run = trace.runs[static_cast<std::size_t>(current.run)];
+    // The thin line's one run is the whole line: its current column is the
+    // current cell alone.
+    const int runStart = traced.method == DrawingMethod::ThinLine ? shown_ : run.firstCell;
+    for (int i = runStart; i < shown_; ++i) {
+        const ImagePoint c = picture_.centre(trace.cells[static_cast<std::size_t>(i)].point);
+        painter.fillRect(QRect(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare,
+                               2 * kHalfSquare),
+                         kRunTint);
+    }
+    const ImagePoint c = picture_.centre(current.point);
+    // A frame two pixels wide just outside the square, which stays as the
+    // grid painters painted it.
+    const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
+    const QRect frame = square.adjusted(-2, -2, 2, 2);
+    const QRegion ring = QRegion(frame).subtracted(QRegion(square));
+    for (const QRect& part : ring) painter.fillRect(part, kCurrentMark);
+}
+
+void StepGridView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0) zoomAround(zoom_ + steps, event->position());
+    event->accept();
+}
+
+void StepGridView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !picture_.line()) return;
+    const GridPoint p = picture_.gridPointAt(picturePoint(event->position()));
+    const ImagePoint at = picturePoint(event->position());
+    const ImagePoint c = picture_.centre(p);
+    const bool onCell = std::abs(at.x - c.x) <= kHalfSquare && std::abs(at.y - c.y) <= kHalfSquare;
+    const ThickLine& line = picture_.line()->line;
+    // The end point wins where both lie on one grid point: the start can be
+    // dragged away from there after it.
+    if (onCell && p == line.end)
+        drag_ = Drag::end;
+    else if (onCell && p == line.start)
+        drag_ = Drag::start;
+    else
+        drag_ = Drag::pan;
+    dragOrigin_ = event->position().toPoint();
+    scrollOrigin_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    dragPoint_ = p;
+    viewport()->setCursor(drag_ == Drag::pan ? Qt::ClosedHandCursor : Qt::SizeAllCursor);
+}
+
+void StepGridView::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_ == Drag::none) return;
+    if (drag_ == Drag::pan) {
+        const QPoint moved = event->position().toPoint() - dragOrigin_;
+        const double r = ratio();
+        horizontalScrollBar()->setValue(scrollOrigin_.x() - static_cast<int>(moved.x() * r));
+        verticalScrollBar()->setValue(scrollOrigin_.y() - static_cast<int>(moved.y() * r));
+        return;
+    }
+    const GridPoint p = picture_.gridPointAt(picturePoint(event->position()));
+    if (dragPoint_ && *dragPoint_ == p) return;
+    dragPoint_ = p;
+    if (drag_ == Drag::start)
+        emit startMoved(p);
+    else
+        emit endMoved(p);
+}
+
+void StepGridView::mouseReleaseEvent(QMouseEvent*) {
+    drag_ = Drag::none;
+    dragPoint_.reset();
+    viewport()->unsetCursor();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <optional>
+
+#include "stepwin/steppicture.h"
+
+// The Step Through window's grid: its picture at a whole number of device
+// pixels per picture pixel, scrolled by the scroll bars or by dragging the
+// background, zoomed by Ctrl+wheel. The current cell and its run are marked
+// on top; the start and end cells can be dragged to other grid points.
+class StepGridView final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 12;
+
+    StepGridView(StepPicture& picture, QWidget* parent = nullptr);
+
+    // The picture's line has changed; shown cells of it are painted.
+    void lineChanged(int shown);
+    // Shows the first `shown` cells; the last of them is the current one.
+    void setShown(int shown);
+
+    // Device pixels per picture pixel.
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    void zoomIn() { setZoom(zoom_ + 1); }
+    void zoomOut() { setZoom(zoom_ - 1); }
+    // The largest zoom at which the drawing and its end points fit, centred.
+    void fitLine();
+
+    void setFilled(bool filled);
+    bool filled() const { return filled_; }
+
+    // Where the centre of grid point p is shown, in widget coordinates.
+    QPoint widgetPoint(GridPoint p) const;
+
+signals:
+    // An end point was dragged to another grid point.
+    void startMoved(GridPoint p);
+    void endMoved(GridPoint p);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Drag { none, pan, start, end };
+
+    double ratio() const;
+    // Where the picture's top-left corner is shown, in device pixels: a
+    // picture smaller than the view is centred in it.
+    QPoint origin() const;
+    // The picture pixel under a widget position.
+    ImagePoint picturePoint(QPointF widget) const;
+    // The picture's part in view, in picture pixels.
+    PixelRect visibleRegion() const;
+    void updateScrollBars();
+    // Zooms keeping the picture pixel under the widget position in place.
+    void zoomAround(int zoom, QPointF widget);
+    void paintMarks(class QPainter& painter, PixelRect region) const;
+    void paintFill(class QPainter& painter, PixelRect region) const;
+
+    StepPicture& picture_;
+    int shown_ = 0;
+    int zoom_ = 2;
+    bool filled_ = false;
+    bool stale_ = true;  // the picture must be painted afresh
+    PixelRect bounds_;  // the picture's bounds when last laid out
+    Drag drag_ = Drag::none;
+    QPoint dragOrigin_;
+    QPoint scrollOrigin_;
+    std::optional<GridPoint> dragPoint_;
+};

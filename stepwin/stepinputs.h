@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "raster/drawingmethod.h"
+#include "raster/thickline.h"
+
+// The inputs of the Step Through window as the user gives them: the texts
+// of the main window's edit boxes, its pattern and check box, and a method.
+struct StepTexts {
+    std::u32string start;
+    std::u32string end;
+    std::u32string thickness;
+    std::u32string variation;
+    int patternIndex = 0;
+    bool startPointsOnly = false;
+    DrawingMethod method = DrawingMethod::ThickPerpendicular;
+};
+
+// The line the texts are read as, by the drawing buttons' rules, and a note
+// for every text that fell back ("5,5" read as 3).
+struct StepReading {
+    ThickLine line;
+    std::vector<std::u32string> notes;
+};
+
+StepReading readStepTexts(const StepTexts& texts, char32_t decimalSeparator);

@@ -1,0 +1,179 @@
+#include "stepwin/steppicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "grid/drawgrid.h"
+#include "grid/gridpainters.h"
+#include "grid/gridtoscreen.h"
+#include "platform/textconv.h"
+#include "trace/tracereplay.h"
+
+namespace {
+
+// The main window's grid, which the picture always holds.
+constexpr int kMainColumns = 24;
+constexpr int kMainRows = 14;
+// Free grid points around the drawing, to drag an end point into.
+constexpr int kMargin = 2;
+// The cell's square reaches 10 pixels beyond its centre; a margin of 12
+// leaves its outline inside the picture.
+constexpr int kCellReach = 12;
+// Beyond this many grid points the grid's dots are drawn only where they
+// are in view.
+constexpr long long kMaxGridPoints = 1 << 21;
+
+std::int16_t clamp16(int value) {
+    return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+}
+
+}  // namespace
+
+void StepPicture::setLine(const TracedLine& traced) {
+    traced_ = &traced;
+    int lowX = std::min<int>(traced.line.start.x, traced.line.end.x);
+    int lowY = std::min<int>(traced.line.start.y, traced.line.end.y);
+    int highX = std::max<int>(traced.line.start.x, traced.line.end.x);
+    int highY = std::max<int>(traced.line.start.y, traced.line.end.y);
+    for (const TraceCell& cell : traced.trace.cells) {
+        lowX = std::min<int>(lowX, cell.point.x);
+        lowY = std::min<int>(lowY, cell.point.y);
+        highX = std::max<int>(highX, cell.point.x);
+        highY = std::max<int>(highY, cell.point.y);
+    }
+    lowest_ = {clamp16(std::min(0, lowX < 0 ? lowX - kMargin : 0)),
+               clamp16(std::min(0, lowY < 0 ? lowY - kMargin : 0))};
+    highest_ = {clamp16(std::max(kMainColumns, highX + kMargin)),
+                clamp16(std::max(kMainRows, highY + kMargin))};
+
+    state_ = {};
+    state_.pixsize = kPitch;
+    state_.xmax = highest_.x;
+    state_.ymax = highest_.y;
+    height_ = kPitch * state_.ymax + 11;
+    const int width = kPitch * state_.xmax + 11;
+    const ImagePoint low = centre(lowest_);
+    bounds_ = {std::min(0, low.x - kCellReach), 0, width, std::max(height_, low.y + kCellReach)};
+    target_.reset();
+    surface_.reset();
+    offset_.reset();
+    shown_ = 0;
+}
+
+ImagePoint StepPicture::centre(GridPoint p) const {
+    return {p.x * kPitch + 10, height_ - p.y * kPitch - 10};
+}
+
+GridPoint StepPicture::gridPointAt(ImagePoint p) const {
+    // The nearest centre: centres lie kPitch apart from (10, H - 10).
+    const int gx = static_cast<int>(std::lround((p.x - 10) / double{kPitch}));
+    const int gy = static_cast<int>(std::lround((height_ - 10 - p.y) / double{kPitch}));
+    return {clamp16(std::clamp(gx, int{lowest_.x}, int{highest_.x})),
+            clamp16(std::clamp(gy, int{lowest_.y}, int{highest_.y}))};
+}
+
+void StepPicture::render(PixelRect region, int shown) {
+    target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
+                                             std::max(1, region.bottom - region.top), text_);
+    begin(*target_, region, shown);
+}
+
+void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
+    target_.reset();
+    begin(device, region, shown);
+}
+
+void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
+    region_ = region;
+    offset_ = std::make_unique<OffsetDevice>(device, ImagePoint{region.left, region.top});
+    // The surface's own bitmap of one pixel takes nothing; its size is the
+    // grid's, which the mapping and the grid's frame read.
+    surface_ = std::make_unique<ImageSurface>(1, 1, text_);
+    surface_->canvas();
+    surface_->setWidth(kPitch * state_.xmax + 11);
+    surface_->setHeight(height_);
+    surface_->mirrorTo(*offset_);
+
+    const GridView view{state_, *surface_};
+    const long long columns = highest_.x - lowest_.x + 1;
+    const long long rows = highest_.y - lowest_.y + 1;
+    if (columns * rows <= kMaxGridPoints) {
+        DrawGrid(view);
+        drawGridPoints(lowest_, highest_, true);
+    } else {
+        // A grid this large (cells that wrapped around the 16-bit range)
+        // gets its dots and numbers in view only: the grid of no columns
+        // draws the frame, chooses the font and restarts the numbering.
+        const DrawState whole = state_;
+        state_.xmax = -1;
+        state_.ymax = -1;
+        DrawGrid(view);
+        state_.xmax = whole.xmax;
+        state_.ymax = whole.ymax;
+        const GridPoint low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
+        const GridPoint high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        drawGridPoints(low, high, false);
+    }
+    shown_ = -1;
+    advance(shown);
+}
+
+PixelRect StepPicture::advance(int to) {
+    if (!traced_ || !surface_) return {};
+    const WalkTrace& trace = traced_->trace;
+    const int cellCount = static_cast<int>(trace.cells.size());
+    to = std::clamp(to, std::max(shown_, 0), cellCount);
+    GridPainters painters(GridView{state_, *surface_});
+    replayCells(trace, painters, shown_, to);
+
+    // What those calls reached: the squares and numbers of the new cells,
+    // and the lines and links that lead to them from the cells and run
+    // starts before.
+    PixelRect changed{region_.right, region_.bottom, region_.left, region_.top};
+    const auto include = [&](GridPoint p, int right) {
+        const ImagePoint c = centre(p);
+        changed.left = std::min(changed.left, c.x - kCellReach);
+        changed.top = std::min(changed.top, c.y - kCellReach);
+        changed.right = std::max(changed.right, c.x + right);
+        changed.bottom = std::max(changed.bottom, c.y + kCellReach);
+    };
+    // A number's box may reach past the square's right side.
+    constexpr int kNumberReach = 80;
+    for (int i = std::max(shown_, 0); i < to; ++i) {
+        const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
+        include(cell.point, kNumberReach);
+        int firstRun = 0;
+        if (i > 0) {
+            const TraceCell& before = trace.cells[static_cast<std::size_t>(i - 1)];
+            include(before.point, kCellReach);
+            firstRun = before.run;
+        }
+        for (int r = firstRun; r <= cell.run; ++r)
+            include(trace.runs[static_cast<std::size_t>(r)].start, kCellReach);
+    }
+    // Empty runs at the end bring their links with the last cell.
+    if (to == cellCount && shown_ < to)
+        for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
+    shown_ = to;
+    if (changed.empty()) return {};
+    return {changed.left - region_.left, changed.top - region_.top, changed.right - region_.left,
+            changed.bottom - region_.top};
+}
+
+void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid) {
+    const GridView view{state_, *surface_};
+    Canvas& canvas = surface_->canvas();
+    const auto onMainGrid = [besideMainGrid](int i, int j) { return besideMainGrid && i >= 0 && j >= 0; };
+    for (int i = low.x; i <= high.x; ++i) {
+        const auto column = static_cast<std::int16_t>(i);
+        if (low.y <= 0 && 0 <= high.y && !onMainGrid(i, 0)) DrawLabel(view, column, 0, integerToText(i));
+        for (int j = low.y; j <= high.y; ++j) {
+            if (onMainGrid(i, j)) continue;
+            const ImagePoint p = centre({column, static_cast<std::int16_t>(j)});
+            canvas.setPixel(p.x, p.y, clBlack);
+        }
+    }
+    if (low.x > 0 || high.x < 0) return;
+    for (int j = low.y; j <= high.y; ++j)
+        if (!onMainGrid(0, j)) DrawLabel(view, 0, static_cast<std::int16_t>(j), integerToText(j));
+}

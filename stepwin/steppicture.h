@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "grid/drawstate.h"
+#include "platform/bitmap.h"
+#include "platform/bitmapdevice.h"
+#include "platform/imagesurface.h"
+#include "platform/textrenderer.h"
+#include "stepwin/offsetdevice.h"
+#include "trace/tracedline.h"
+
+// The Step Through window's picture of a traced drawing: the main window's
+// grid, grown to hold every cell and both end points (negative columns and
+// rows included), with the cells, numbers, joining lines and links painted
+// by the main window's grid painters.
+//
+// Picture pixels are the main window's image pixels: grid point (0, 0) lies
+// at (10, H - 10) with H the height of the grid's rows 0 and up; the parts
+// for negative columns and rows lie at negative x and beyond H.
+class StepPicture {
+public:
+    static constexpr int kPitch = 25;
+
+    explicit StepPicture(TextRenderer& text) : text_(text) {}
+
+    // Lays the grid out for traced, which must outlive its use here.
+    void setLine(const TracedLine& traced);
+    const TracedLine* line() const { return traced_; }
+
+    // The whole picture in picture pixels.
+    PixelRect bounds() const { return bounds_; }
+    // The lowest and highest grid points of the grid.
+    GridPoint lowest() const { return lowest_; }
+    GridPoint highest() const { return highest_; }
+
+    ImagePoint centre(GridPoint p) const;
+    // The grid point whose cell holds the picture pixel.
+    GridPoint gridPointAt(ImagePoint p) const;
+
+    // Paints region with the walk's first `shown` cells into a bitmap of the
+    // region's size; region.left, region.top is its pixel (0, 0).
+    void render(PixelRect region, int shown);
+    // The same on device, whose (0, 0) shows region.left, region.top.
+    void renderTo(PaintingDevice& device, PixelRect region, int shown);
+    // Paints on from the shown cells to the first `to` cells, to >= shown();
+    // before the first rendering it paints nothing. Returns the part of the
+    // region's bitmap that may have changed.
+    PixelRect advance(int to);
+
+    const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
+    PixelRect region() const { return region_; }
+    int shown() const { return shown_; }
+
+private:
+    // The dots and numbers of the grid points in columns low.x to high.x and
+    // rows low.y to high.y, in the order the main window's grid draws them;
+    // with besideMainGrid, only those the grid from (0, 0) does not hold.
+    void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
+    void begin(PaintingDevice& device, PixelRect region, int shown);
+
+    TextRenderer& text_;
+    const TracedLine* traced_ = nullptr;
+    DrawState state_;
+    GridPoint lowest_;
+    GridPoint highest_;
+    int height_ = 0;  // H: the height of the grid of rows 0 and up
+    PixelRect bounds_;
+
+    PixelRect region_;
+    int shown_ = 0;
+    std::unique_ptr<BitmapDevice> target_;
+    std::unique_ptr<OffsetDevice> offset_;
+    std::unique_ptr<ImageSurface> surface_;
+};

@@ -1,0 +1,330 @@
+#include "stepwin/stepthroughwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "mainwin/inputreading.h"
+#include "platform/qt/messagedialog.h"
+#include "platform/qt/qtext.h"
+#include "platform/qt/savefile.h"
+#include "stepwin/decisiontablemodel.h"
+#include "stepwin/stepexport.h"
+#include "stepwin/stepgridview.h"
+#include "stepwin/steptimeline.h"
+
+namespace {
+
+const QStringList kPatterns = {QStringLiteral("Solid line"),   QStringLiteral("Longitudinal stripes"),
+                               QStringLiteral("Transverse stripes"), QStringLiteral("Checkerboard"),
+                               QStringLiteral("Diagonal1"),    QStringLiteral("Diagonal2")};
+
+QLineEdit* addEdit(QToolBar* bar, const QString& caption, int width) {
+    bar->addWidget(new QLabel(caption + QLatin1Char(' '), bar));
+    auto* edit = new QLineEdit(bar);
+    edit->setFixedWidth(width);
+    edit->setAccessibleName(caption);
+    bar->addWidget(edit);
+    bar->addSeparator();
+    return edit;
+}
+
+}  // namespace
+
+StepThroughWindow::StepThroughWindow(char32_t decimalSeparator, QWidget* parent)
+    : QMainWindow(parent), separator_(decimalSeparator) {
+    setWindowTitle(tr("Step Through"));
+    createControls();
+    createActions();
+    resize(1100, 720);
+}
+
+StepThroughWindow::~StepThroughWindow() = default;
+
+void StepThroughWindow::createControls() {
+    auto* bar = addToolBar(tr("Inputs"));
+    bar->setMovable(false);
+    bar->addWidget(new QLabel(tr("Method "), bar));
+    method_ = new QComboBox(bar);
+    for (const DrawingMethod m : kDrawingMethods)
+        method_->addItem(QString::fromUtf8(methodCaption(m).data(),
+                                           static_cast<int>(methodCaption(m).size())));
+    method_->setAccessibleName(tr("Method"));
+    bar->addWidget(method_);
+    bar->addSeparator();
+    start_ = addEdit(bar, tr("Start"), 70);
+    end_ = addEdit(bar, tr("End"), 70);
+    thickness_ = addEdit(bar, tr("Thickness"), 60);
+    variation_ = addEdit(bar, tr("Variation"), 60);
+    bar->addWidget(new QLabel(tr("Pattern "), bar));
+    pattern_ = new QComboBox(bar);
+    pattern_->addItems(kPatterns);
+    pattern_->setAccessibleName(tr("Pattern"));
+    bar->addWidget(pattern_);
+    bar->addSeparator();
+    startPointsOnly_ = new QCheckBox(tr("Start points only"), bar);
+    bar->addWidget(startPointsOnly_);
+
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    note_ = new QLabel(area);
+    note_->setWordWrap(true);
+    note_->setContentsMargins(6, 2, 6, 2);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    view_ = new StepGridView(picture_, area);
+    timeline_ = new StepTimeline(area);
+    layout->addWidget(note_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(timeline_);
+    setCentralWidget(area);
+    createKeys(area);
+
+    auto* side = new QSplitter(Qt::Vertical, this);
+    decisions_ = new QTableWidget(0, 2, side);
+    decisions_->horizontalHeader()->hide();
+    decisions_->verticalHeader()->hide();
+    decisions_->horizontalHeader()->setStretchLastSection(true);
+    decisions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    decisions_->setSelectionMode(QAbstractItemView::NoSelection);
+    decisions_->setWordWrap(true);
+    side->setMinimumWidth(420);
+    decisions_->setFocusPolicy(Qt::NoFocus);
+    decisions_->setAccessibleName(tr("Decisions"));
+    runs_ = new QTableView(side);
+    runsModel_ = new DecisionTableModel(separator_, runs_);
+    runs_->setModel(runsModel_);
+    runs_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    runs_->setSelectionMode(QAbstractItemView::SingleSelection);
+    runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    runs_->verticalHeader()->hide();
+    runs_->setAccessibleName(tr("Runs"));
+    side->addWidget(decisions_);
+    side->addWidget(runs_);
+    auto* dock = new QDockWidget(tr("Decisions"), this);
+    dock->setObjectName(QStringLiteral("decisions"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(side);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    connect(method_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
+    connect(pattern_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
+    connect(startPointsOnly_, &QCheckBox::toggled, this, &StepThroughWindow::redraw);
+    for (QLineEdit* edit : {start_, end_, thickness_, variation_})
+        connect(edit, &QLineEdit::textChanged, this, &StepThroughWindow::redraw);
+    connect(timeline_, &StepTimeline::positionChanged, this, &StepThroughWindow::showPosition);
+    connect(view_, &StepGridView::startMoved, this, [this](GridPoint p) { moveEndPoint(true, p); });
+    connect(view_, &StepGridView::endMoved, this, [this](GridPoint p) { moveEndPoint(false, p); });
+    connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (filling_ || !current.isValid()) return;
+                const int cell = decisionRowCell(traced_, current.row());
+                if (cell >= 0) timeline_->setPosition(cell + 1);
+            });
+}
+
+void StepThroughWindow::createActions() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* saveAnimation = file->addAction(tr("Save Animation As\u2026"));
+    QAction* savePicture = file->addAction(tr("Save Picture As\u2026"));
+    file->addSeparator();
+    QAction* close = file->addAction(tr("Close"));
+    close->setShortcut(QKeySequence::Close);
+    connect(saveAnimation, &QAction::triggered, this, &StepThroughWindow::saveAnimationAs);
+    connect(savePicture, &QAction::triggered, this, &StepThroughWindow::savePictureAs);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    QAction* zoomIn = viewMenu->addAction(tr("Zoom In"));
+    zoomIn->setShortcut(QKeySequence::ZoomIn);
+    QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    QAction* fit = viewMenu->addAction(tr("Fit Line"));
+    fit->setShortcut(Qt::CTRL | Qt::Key_0);
+    fill_ = viewMenu->addAction(tr("Fill Cells"));
+    fill_->setCheckable(true);
+    fill_->setShortcut(Qt::CTRL | Qt::Key_F);
+    connect(zoomIn, &QAction::triggered, view_, &StepGridView::zoomIn);
+    connect(zoomOut, &QAction::triggered, view_, &StepGridView::zoomOut);
+    connect(fit, &QAction::triggered, view_, &StepGridView::fitLine);
+    connect(fill_, &QAction::toggled, view_, &StepGridView::setFilled);
+}
+
+void StepThroughWindow::createKeys(QWidget* area) {
+    // Only over the grid and the timeline, so the edit boxes keep their keys.
+    const auto key = [area](QKeySequence sequence, auto slot, auto* receiver) {
+        auto* shortcut = new QShortcut(sequence, area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, receiver, slot);
+    };
+    key(Qt::Key_Right, &StepTimeline::next, timeline_);
+    key(Qt::Key_Left, &StepTimeline::previous, timeline_);
+    key(Qt::Key_Home, &StepTimeline::first, timeline_);
+    key(Qt::Key_End, &StepTimeline::last, timeline_);
+    key(Qt::Key_PageDown, &StepTimeline::nextRun, timeline_);
+    key(Qt::Key_PageUp, &StepTimeline::previousRun, timeline_);
+    key(Qt::Key_Space, &StepTimeline::togglePlay, timeline_);
+    key(Qt::Key_Plus, &StepGridView::zoomIn, view_);
+    key(Qt::Key_Equal, &StepGridView::zoomIn, view_);
+    key(Qt::Key_Minus, &StepGridView::zoomOut, view_);
+}
+
+void StepThroughWindow::setInputs(const StepTexts& texts) {
+    filling_ = true;
+    method_->setCurrentIndex(static_cast<int>(methodIndex(texts.method)));
+    start_->setText(toQString(texts.start));
+    end_->setText(toQString(texts.end));
+    thickness_->setText(toQString(texts.thickness));
+    variation_->setText(toQString(texts.variation));
+    pattern_->setCurrentIndex(texts.patternIndex);
+    startPointsOnly_->setChecked(texts.startPointsOnly);
+    filling_ = false;
+    timeline_->setCells(0, {});
+    redraw();
+    timeline_->last();
+    view_->fitLine();
+    view_->setFocus();
+}
+
+StepTexts StepThroughWindow::texts() const {
+    StepTexts texts;
+    texts.start = firstCharacters(start_->text(), kMaxTextRead);
+    texts.end = firstCharacters(end_->text(), kMaxTextRead);
+    texts.thickness = firstCharacters(thickness_->text(), kMaxTextRead);
+    texts.variation = firstCharacters(variation_->text(), kMaxTextRead);
+    texts.patternIndex = pattern_->currentIndex();
+    texts.startPointsOnly = startPointsOnly_->isChecked();
+    texts.method = kDrawingMethods[static_cast<std::size_t>(std::max(0, method_->currentIndex()))];
+    return texts;
+}
+
+void StepThroughWindow::redraw() {
+    if (filling_) return;
+    const StepTexts current = texts();
+    const StepReading reading = readStepTexts(current, separator_);
+    const bool atEnd = timeline_->position() == timeline_->cellCount();
+    traced_ = traceLine(current.method, reading.line);
+    picture_.setLine(traced_);
+
+    QString note = toQString(reflectionNote(traced_));
+    for (const std::u32string& fallback : reading.notes) note += QStringLiteral("  ") + toQString(fallback) + QLatin1Char('.');
+    note_->setText(note);
+
+    std::vector<int> runStarts;
+    for (const TraceRun& run : traced_.trace.runs)
+        if (run.cellCount > 0) runStarts.push_back(run.firstCell);
+    const int cellCount = static_cast<int>(traced_.trace.cells.size());
+    filling_ = true;
+    runsModel_->setLine(traced_);
+    filling_ = false;
+    timeline_->setCells(cellCount, std::move(runStarts));
+    if (atEnd) timeline_->last();
+    view_->lineChanged(timeline_->position());
+    showPosition(timeline_->position());
+}
+
+void StepThroughWindow::showPosition(int shown) {
+    view_->setShown(shown);
+    const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
+    decisions_->setRowCount(static_cast<int>(decisions.size()));
+    for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
+        const Decision& d = decisions[static_cast<std::size_t>(row)];
+        for (int column = 0; column < 2; ++column) {
+            QTableWidgetItem* item = decisions_->item(row, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                decisions_->setItem(row, column, item);
+            }
+            item->setText(toQString(column == 0 ? d.name : d.value));
+        }
+    }
+    decisions_->resizeColumnToContents(0);
+    decisions_->resizeRowsToContents();
+    if (shown > 0) showRunOf(shown - 1);
+}
+
+void StepThroughWindow::showRunOf(int cell) {
+    const int row = decisionRowOf(traced_, cell);
+    if (row < 0 || row >= decisionRowCount(traced_)) return;
+    filling_ = true;
+    runs_->selectRow(row);
+    runs_->scrollTo(runsModel_->index(row, 0));
+    filling_ = false;
+}
+
+QString StepThroughWindow::decision(const QString& name) const {
+    for (int row = 0; row < decisions_->rowCount(); ++row)
+        if (decisions_->item(row, 0)->text() == name) return decisions_->item(row, 1)->text();
+    return {};
+}
+
+void StepThroughWindow::moveEndPoint(bool start, GridPoint p) {
+    const QString text = QString::number(p.x) + QStringLiteral("  ") + QString::number(p.y);
+    (start ? start_ : end_)->setText(text);
+}
+
+QByteArray StepThroughWindow::pictureAsPng() const {
+    return stepPictureAsPng(traced_, timeline_->position());
+}
+
+QByteArray StepThroughWindow::pictureAsSvg() const {
+    return stepPictureAsSvg(traced_, timeline_->position());
+}
+
+QByteArray StepThroughWindow::animationAsGif(bool framePerRun, int frameMs) const {
+    return stepAnimationAsGif(traced_, framePerRun, frameMs);
+}
+
+void StepThroughWindow::savePictureAs() {
+    QFileDialog dialog(this, tr("Save Picture As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("PNG images (*.png)"), tr("SVG drawings (*.svg)")});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(QStringLiteral("step.png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().first();
+    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
+    if (picture.isEmpty()) {
+        showMessageDialog(this, tr("Cannot save %1: the picture is too large").arg(path));
+        return;
+    }
+    if (const auto reason = saveAtomically(path, picture))
+        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+}
+
+void StepThroughWindow::saveAnimationAs() {
+    QFileDialog dialog(this, tr("Save Animation As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({tr("GIF animations, a frame per cell (*.gif)"),
+                           tr("GIF animations, a frame per run (*.gif)")});
+    dialog.setDefaultSuffix(QStringLiteral("gif"));
+    dialog.selectFile(QStringLiteral("step.gif"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
+    // A frame lasts as long as a cell does when playing.
+    const int frameMs = 1000 / timeline_->speed();
+    const QString path = dialog.selectedFiles().first();
+    const QByteArray gif = animationAsGif(perRun, frameMs);
+    if (gif.isEmpty()) {
+        showMessageDialog(
+            this, tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path));
+        return;
+    }
+    if (const auto reason = saveAtomically(path, gif))
+        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "platform/qt/qttextrenderer.h"
+#include "stepwin/stepinputs.h"
+#include "stepwin/steppicture.h"
+#include "trace/tracedline.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class QTableWidget;
+class DecisionTableModel;
+class StepGridView;
+class StepTimeline;
+
+// The Step Through window: one drawing walked cell by cell on a grid that
+// can be zoomed and moved, with the decisions of the walk for the current
+// cell and a table of all runs. Its inputs are its own; the main window
+// only fills them when it opens it.
+class StepThroughWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit StepThroughWindow(char32_t decimalSeparator, QWidget* parent = nullptr);
+    ~StepThroughWindow() override;
+
+    // Fills the controls with texts and draws their line, all cells shown.
+    void setInputs(const StepTexts& texts);
+
+    const TracedLine& tracedLine() const { return traced_; }
+    StepGridView* gridView() const { return view_; }
+    StepTimeline* timeline() const { return timeline_; }
+    QTableWidget* decisionsPanel() const { return decisions_; }
+    QTableView* runsTable() const { return runs_; }
+    QLabel* noteLabel() const { return note_; }
+    QLineEdit* startEdit() const { return start_; }
+    QLineEdit* endEdit() const { return end_; }
+    QComboBox* methodBox() const { return method_; }
+
+    // The value the decisions panel shows for a name; empty when it has no
+    // such line.
+    QString decision(const QString& name) const;
+
+    // The current frame as the window paints it (picture pixels, without
+    // the marks), as PNG or SVG bytes; and the animation as a GIF.
+    QByteArray pictureAsPng() const;
+    QByteArray pictureAsSvg() const;
+    QByteArray animationAsGif(bool framePerRun, int frameMs) const;
+
+    void savePictureAs();
+    void saveAnimationAs();
+
+private:
+    void createControls();
+    void createActions();
+    void createKeys(QWidget* area);
+    StepTexts texts() const;
+    // Reads the controls, traces their line and shows it.
+    void redraw();
+    void showPosition(int shown);
+    void moveEndPoint(bool start, GridPoint p);
+    void showRunOf(int cell);
+
+    char32_t separator_;
+    QtTextRenderer text_;
+    TracedLine traced_;
+    StepPicture picture_{text_};
+
+    QComboBox* method_ = nullptr;
+    QLineEdit* start_ = nullptr;
+    QLineEdit* end_ = nullptr;
+    QLineEdit* thickness_ = nullptr;
+    QLineEdit* variation_ = nullptr;
+    QComboBox* pattern_ = nullptr;
+    QCheckBox* startPointsOnly_ = nullptr;
+    QLabel* note_ = nullptr;
+    StepGridView* view_ = nullptr;
+    StepTimeline* timeline_ = nullptr;
+    QTableWidget* decisions_ = nullptr;
+    QTableView* runs_ = nullptr;
+    DecisionTableModel* runsModel_ = nullptr;
+    QAction* fill_ = nullptr;
+    bool filling_ = false;  // the controls are being filled, not edited
+};

@@ -1,0 +1,147 @@
+#include "stepwin/steptimeline.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+StepTimeline::StepTimeline(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* firstButton = makeButton(this, QStyle::SP_MediaSkipBackward, tr("First (Home)"));
+    auto* previousRunButton =
+        makeButton(this, QStyle::SP_MediaSeekBackward, tr("Previous run (Page Up)"));
+    auto* previousButton = makeButton(this, QStyle::SP_ArrowLeft, tr("Previous cell (Left)"));
+    playButton_ = makeButton(this, QStyle::SP_MediaPlay, tr("Play or pause (Space)"));
+    auto* nextButton = makeButton(this, QStyle::SP_ArrowRight, tr("Next cell (Right)"));
+    auto* nextRunButton = makeButton(this, QStyle::SP_MediaSeekForward, tr("Next run (Page Down)"));
+    auto* lastButton = makeButton(this, QStyle::SP_MediaSkipForward, tr("Last (End)"));
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setFocusPolicy(Qt::NoFocus);
+    slider_->setAccessibleName(tr("Cells shown"));
+    label_ = new QLabel(this);
+    label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("00000 / 00000")));
+    speed_ = new QSpinBox(this);
+    speed_->setRange(1, 60);
+    speed_->setValue(8);
+    speed_->setSuffix(tr(" cells/s"));
+    speed_->setToolTip(tr("Playing speed"));
+    speed_->setAccessibleName(tr("Speed"));
+
+    for (QWidget* w : {static_cast<QWidget*>(firstButton), static_cast<QWidget*>(previousRunButton),
+                       static_cast<QWidget*>(previousButton), static_cast<QWidget*>(playButton_),
+                       static_cast<QWidget*>(nextButton), static_cast<QWidget*>(nextRunButton),
+                       static_cast<QWidget*>(lastButton)})
+        layout->addWidget(w);
+    layout->addWidget(slider_, 1);
+    layout->addWidget(label_);
+    layout->addWidget(speed_);
+
+    connect(firstButton, &QToolButton::clicked, this, &StepTimeline::first);
+    connect(previousRunButton, &QToolButton::clicked, this, &StepTimeline::previousRun);
+    connect(previousButton, &QToolButton::clicked, this, &StepTimeline::previous);
+    connect(playButton_, &QToolButton::clicked, this, &StepTimeline::togglePlay);
+    connect(nextButton, &QToolButton::clicked, this, &StepTimeline::next);
+    connect(nextRunButton, &QToolButton::clicked, this, &StepTimeline::nextRun);
+    connect(lastButton, &QToolButton::clicked, this, &StepTimeline::last);
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        showPosition();
+        emit positionChanged(value);
+    });
+    connect(speed_, &QSpinBox::valueChanged, this, [this](int cellsPerSecond) {
+        timer_.setInterval(1000 / cellsPerSecond);
+    });
+    timer_.setInterval(1000 / speed_->value());
+    connect(&timer_, &QTimer::timeout, this, &StepTimeline::playStep);
+    showPosition();
+}
+
+void StepTimeline::setCells(int cellCount, std::vector<int> runStarts) {
+    cellCount_ = cellCount;
+    runStarts_ = std::move(runStarts);
+    const int kept = std::min(position(), cellCount);
+    {
+        const QSignalBlocker blocker(slider_);
+        slider_->setRange(0, cellCount);
+        slider_->setValue(kept);
+    }
+    slider_->setPageStep(std::max(1, cellCount / 10));
+    showPosition();
+}
+
+int StepTimeline::position() const {
+    return slider_->value();
+}
+
+void StepTimeline::setPosition(int shown) {
+    slider_->setValue(std::clamp(shown, 0, cellCount_));
+}
+
+void StepTimeline::nextRun() {
+    // Position k shows cells 0 to k - 1; the first cell of a run at index s
+    // is the current cell at position s + 1.
+    const int current = position();
+    for (const int start : runStarts_)
+        if (start + 1 > current) {
+            setPosition(start + 1);
+            return;
+        }
+    last();
+}
+
+void StepTimeline::previousRun() {
+    const int current = position();
+    for (auto it = runStarts_.rbegin(); it != runStarts_.rend(); ++it)
+        if (*it + 1 < current) {
+            setPosition(*it + 1);
+            return;
+        }
+    first();
+}
+
+void StepTimeline::togglePlay() {
+    if (timer_.isActive()) {
+        timer_.stop();
+    } else {
+        if (position() >= cellCount_) setPosition(0);
+        timer_.start();
+    }
+    playButton_->setIcon(style()->standardIcon(timer_.isActive() ? QStyle::SP_MediaPause
+                                                                 : QStyle::SP_MediaPlay));
+}
+
+int StepTimeline::speed() const {
+    return speed_->value();
+}
+
+void StepTimeline::setSpeed(int cellsPerSecond) {
+    speed_->setValue(cellsPerSecond);
+}
+
+void StepTimeline::playStep() {
+    if (position() >= cellCount_) {
+        togglePlay();
+        return;
+    }
+    next();
+}
+
+void StepTimeline::showPosition() {
+    label_->setText(QStringLiteral("%1 / %2").arg(position()).arg(cellCount_));
+}

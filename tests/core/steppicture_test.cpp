@@ -1,0 +1,62 @@
+// The Step Through window's picture: the main window's grid grown to the
+// drawing, negative columns included, and huge grids drawn where in view.
+
+#include <gtest/gtest.h>
+
+#include "boxtextrenderer.h"
+#include "stepwin/steppicture.h"
+
+namespace {
+
+class StepPictureTest : public ::testing::Test {
+protected:
+    // The pixel of the picture at p, rendered with region covering it.
+    Colour pixelAt(ImagePoint p) const {
+        const PixelRect region = picture.region();
+        return picture.bitmap()->pixel(p.x - region.left, p.y - region.top);
+    }
+
+    BoxTextRenderer text;
+    StepPicture picture{text};
+};
+
+TEST_F(StepPictureTest, GridGrowsToTheCellsLeftOfColumnZero) {
+    const TracedLine traced = traceLine(DrawingMethod::ThinLine, {{4, 2}, {-10, 5}});
+    picture.setLine(traced);
+    EXPECT_EQ(picture.lowest(), (GridPoint{-12, 0}));
+    EXPECT_EQ(picture.highest(), (GridPoint{24, 14}));
+    picture.render(picture.bounds(), static_cast<int>(traced.trace.cells.size()));
+    // Dots on both sides of column 0, and the last cell's black outline.
+    EXPECT_EQ(pixelAt(picture.centre({-11, 9})), clBlack);
+    EXPECT_EQ(pixelAt(picture.centre({20, 9})), clBlack);
+    EXPECT_EQ(pixelAt(picture.centre({-12, 9})), clBlack);
+    const ImagePoint end = picture.centre({-10, 5});
+    EXPECT_EQ(pixelAt({end.x - 10, end.y}), clBlack);
+    EXPECT_EQ(pixelAt({end.x - 5, end.y - 8}), clWhite);
+}
+
+TEST_F(StepPictureTest, GridPointAtFindsTheNearestCentre) {
+    const TracedLine traced = traceLine(DrawingMethod::ThinLine, {{4, 2}, {20, 8}});
+    picture.setLine(traced);
+    const ImagePoint c = picture.centre({7, 3});
+    EXPECT_EQ(picture.gridPointAt(c), (GridPoint{7, 3}));
+    EXPECT_EQ(picture.gridPointAt({c.x + 12, c.y - 12}), (GridPoint{7, 3}));
+    EXPECT_EQ(picture.gridPointAt({c.x + 13, c.y - 13}), (GridPoint{8, 4}));
+    // Beyond the grid: its last grid point.
+    EXPECT_EQ(picture.gridPointAt({-500, c.y}), (GridPoint{0, 3}));
+}
+
+TEST_F(StepPictureTest, AHugeGridIsDrawnWhereInView) {
+    // 30001 columns by 30000 rows: far too many dots to draw them all.
+    const TracedLine traced = traceLine(DrawingMethod::ThinLine, {{0, 0}, {30000, 29999}});
+    picture.setLine(traced);
+    const GridPoint middle = traced.trace.cells[15000].point;
+    const ImagePoint c = picture.centre(middle);
+    picture.render({c.x - 200, c.y - 200, c.x + 200, c.y + 200},
+                   static_cast<int>(traced.trace.cells.size()));
+    // A dot in view, and the outline of the cell in the middle.
+    EXPECT_EQ(pixelAt(picture.centre({static_cast<std::int16_t>(middle.x + 3), middle.y})), clBlack);
+    EXPECT_EQ(pixelAt({c.x - 10, c.y}), clBlack);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The renderer's animation, frames and trace, written by the program itself.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "animation/framecounts.h"
+#include "gifreading.h"
+
+namespace {
+
+struct Rendered {
+    int exitCode = -1;
+    QByteArray out;
+};
+
+Rendered render(const QStringList& arguments) {
+    QProcess process;
+    process.start(THICKLINE_RENDER_PATH, arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(RenderAnimationTest, GifHasAFramePerCellWithItsDelaysAndEndsOnThePicture) {
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("perp.gif");
+    const QString png = dir.filePath("perp.png");
+    ASSERT_EQ(render({"--method", "perp", "--gif", gif, "--frame-ms", "40", "--png", png}).exitCode, 0);
+    const ReadGif read = readGif(contents(gif));
+    ASSERT_TRUE(read.ok);
+    // The empty grid and one frame for each of the 105 cells.
+    ASSERT_EQ(read.frames.size(), 106u);
+    EXPECT_EQ(read.delays.front(), 4);
+    EXPECT_EQ(read.delays[104], 4);
+    EXPECT_EQ(read.delays.back(), heldFrameMs(40) / 10);
+    EXPECT_EQ(read.frames.back(), rgb(QImage(png)));
+}
+
+TEST(RenderAnimationTest, FramesPerRunAreTheNumberedPngsOfTheGif) {
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("par.gif");
+    const QString frames = dir.filePath("frames/par");
+    const QString png = dir.filePath("par.png");
+    ASSERT_EQ(render({"--method", "par", "--frame-per", "run", "--gif", gif, "--frames", frames,
+                      "--png", png, "--scale", "2"})
+                  .exitCode,
+              0);
+    // The empty grid, then the seven runs of the worked example.
+    const QStringList files = QDir(frames).entryList({"*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 8);
+    EXPECT_EQ(files.front(), "frame-0000.png");
+    EXPECT_EQ(files.back(), "frame-0007.png");
+    const ReadGif read = readGif(contents(gif));
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.frames.size(), 8u);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(read.frames[static_cast<std::size_t>(i)], rgb(QImage(QDir(frames).filePath(files[i]))))
+            << files[i].toStdString();
+    EXPECT_EQ(read.frames.back(), rgb(QImage(png)));
+    EXPECT_EQ(read.frames.back().size(), QSize(2 * 611, 2 * 361));
+}
+
+TEST(RenderAnimationTest, TraceListsTheRunsWithTheirTerms) {
+    const Rendered rendered = render({"--method", "par", "--trace", "-"});
+    ASSERT_EQ(rendered.exitCode, 0);
+    const QJsonObject trace = QJsonDocument::fromJson(rendered.out).object();
+    EXPECT_TRUE(trace["accepted"].toBool());
+    EXPECT_EQ(trace["stepThreshold"].toInt(), 4);
+    const QJsonArray runs = trace["runs"].toArray();
+    ASSERT_EQ(runs.size(), 7);
+    const QJsonObject extra = runs[4].toObject();
+    EXPECT_EQ(extra["start"].toArray(), (QJsonArray{2, 5}));
+    EXPECT_TRUE(extra["extra"].toBool());
+    EXPECT_EQ(extra["step"].toInt(), 3);
+    EXPECT_EQ(extra["distanceTerm"].toInt(), 120);
+    EXPECT_EQ(extra["startError"].toInt(), -8);
+    const QJsonArray cells = extra["cells"].toArray();
+    ASSERT_EQ(cells.size(), 17);
+    EXPECT_EQ(cells[0].toObject()["number"].toInt(), 68);
+    EXPECT_EQ(cells[0].toObject()["error"].toInt(), 8);
+    EXPECT_EQ(runs[3].toObject()["stepKind"].toString(), "double");
+    EXPECT_EQ(runs[6].toObject()["limitDistance"].toInt(), 216);
+    EXPECT_EQ(runs[6].toObject()["thicknessLimit"].toDouble(), 187.96807861328125);
+}
+
+TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
+    const Rendered rendered = render({"--start", "20 8", "--end", "4 2", "--trace", "-"});
+    EXPECT_EQ(rendered.exitCode, 1);
+    EXPECT_EQ(QJsonDocument::fromJson(rendered.out).object(), (QJsonObject{{"accepted", false}}));
+}
+
+TEST(RenderAnimationTest, BadFrameOptionsAreRefused) {
+    EXPECT_EQ(render({"--frame-per", "step"}).exitCode, 2);
+    EXPECT_EQ(render({"--frame-ms", "5"}).exitCode, 2);
+    EXPECT_EQ(render({"--frame-ms", "ten"}).exitCode, 2);
+}
+
+}  // namespace
