@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
+#include <string>
 #include <variant>
 
 #include "analysis/sweep.h"
@@ -26,6 +28,10 @@ ParsedCommandLine parse(QStringList arguments) {
 struct RefusedArguments {
     const char* name;
     QStringList arguments;
+
+    friend void PrintTo(const RefusedArguments& a, std::ostream* os) {
+        *os << a.arguments.join(' ').toStdString();
+    }
 };
 
 const RefusedArguments kRefusedArguments[] = {
