@@ -59,12 +59,12 @@ bool DrawingForm::ReadInputs() {
 
     try {
         state_.thickness = textToSingle(read(EditBox::thickedbx), separator_);
-    } catch (...) {
+    } catch (const ConversionError&) {
         state_.thickness = kFallbackThickness;
     }
     try {
         state_.thickvar = textToSingle(read(EditBox::tvaredbx), separator_);
-    } catch (...) {
+    } catch (const ConversionError&) {
         state_.thickvar = kFallbackVariation;
     }
     return true;

@@ -11,7 +11,7 @@ constexpr std::size_t kMaxYPart = 99;
 std::int16_t coordinateOrZero(std::u32string_view part) {
     try {
         return static_cast<std::int16_t>(textToInteger(part));  // the low 16 bits
-    } catch (...) {
+    } catch (const ConversionError&) {
         return 0;
     }
 }
@@ -20,7 +20,7 @@ bool converts(std::u32string_view part) {
     try {
         textToInteger(part);
         return true;
-    } catch (...) {
+    } catch (const ConversionError&) {
         return false;
     }
 }
@@ -33,7 +33,8 @@ struct PointParts {
 PointParts split(std::u32string_view text) {
     // Only the blank separates; with no blank the whole text is the y part.
     const std::size_t blank = text.find(U' ');
-    const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
+    const std::u32string_view xPart =
+        blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
     const std::u32string_view rest =
         blank == std::u32string_view::npos ? text : text.substr(blank + 1);
     return {xPart, rest.substr(0, kMaxYPart)};

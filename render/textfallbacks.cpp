@@ -29,7 +29,7 @@ void checkReal(std::vector<TextFallback>& found, const char* option,
     if (!text) return;
     try {
         textToSingle(firstCharacters(*text, kMaxTextRead), separator);
-    } catch (...) {
+    } catch (const ConversionError&) {
         found.push_back({QStringLiteral("--%1 %2 does").arg(option, quoted(*text)),
                          toQString(realToText(fallback, separator))});
     }
