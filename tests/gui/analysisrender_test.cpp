@@ -178,6 +178,17 @@ TEST(SweepOption, WritesTheChartAndTheFigures) {
     EXPECT_EQ(figures.readAll().count('\n'), 1 + 3 * directions);
 }
 
+TEST(SweepOption, WritesTheFiguresToStandardOutputForADash) {
+    QProcess renderer;
+    renderer.start(THICKLINE_RENDER_PATH,
+                   {"--sweep-csv", "-", "--sweep-methods", "perp", "--sweep-length", "20"});
+    ASSERT_TRUE(renderer.waitForFinished(60000));
+    EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+    const Sweep sweep = std::get<Sweep>(sweepAngles({{DrawingMethod::ThickPerpendicular}, 5.5f,
+                                                     0.0f, 20}));
+    EXPECT_EQ(renderer.readAllStandardOutput(), sweepCsv(sweep));
+}
+
 TEST(SweepOption, FailsWhenTheChartCannotBeWritten) {
     QProcess renderer;
     renderer.start(THICKLINE_RENDER_PATH, {"--sweep", "no-such-folder/sweep.svg"});
