@@ -14,8 +14,8 @@ std::vector<SweepDirection> sweepDirections(int length) {
         const std::int64_t rest = target - dy * dy;
         if (rest < 0) break;
         // Of the two whole numbers around sqrt(rest), the one whose square lies
-        // closer; the squares of n and n + 1 are never equally far from a whole
-        // number.
+        // closer; no whole number lies half way between n² and (n + 1)², whose
+        // difference is odd, so there is never a tie.
         std::int64_t dx = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest)));
         while (dx * dx > rest) --dx;
         while ((dx + 1) * (dx + 1) <= rest) ++dx;

@@ -4,11 +4,8 @@
 // geometry wherever a centre lies clearly off the boundary, and a small band
 // lists every centre it contains.
 //
-// Input: a byte that picks the method (its value modulo the number of
-// methods) and start points only (the quotient's lowest bit), then the start
-// and end points as four int16 and the thickness and the variation as the
-// bits of two singles, in the machine's byte order: the first bytes of a
-// fuzz_walks input.
+// Input: one drawing, as fuzz/drawinginput.h reads it (the pattern index,
+// which changes no cell, may be left off).
 
 #include <algorithm>
 #include <cmath>
@@ -19,38 +16,21 @@
 #include <vector>
 
 #include "analysis/methodanalysis.h"
-#include "fuzz/bytereader.h"
+#include "fuzz/drawinginput.h"
 #include "fuzz/failure.h"
 #include "raster/octant.h"
 #include "testsupport/drawing.h"
 
 namespace {
 
-struct AnalysisInput {
-    DrawingMethod method = DrawingMethod::ThinLine;
-    ThickLine line;
-};
-
-AnalysisInput decode(ByteReader& reader) {
-    const std::uint8_t choice = reader.byte();
-    AnalysisInput input;
-    input.method = kDrawingMethods[choice % kDrawingMethods.size()];
-    input.line.startPointsOnly = (choice / kDrawingMethods.size()) % 2 != 0;
-    input.line.start = {reader.take<std::int16_t>(), reader.take<std::int16_t>()};
-    input.line.end = {reader.take<std::int16_t>(), reader.take<std::int16_t>()};
-    input.line.thickness = reader.take<float>();
-    input.line.thickvar = reader.take<float>();
-    return input;
-}
-
 // The band's width variation: the parallel walk and the thin line have none.
-float variationOf(const AnalysisInput& input) {
+float variationOf(const DrawingInput& input) {
     return input.method == DrawingMethod::ThickPerpendicular ? input.line.thickvar : 0.0f;
 }
 
 // Whether the centre of cell lies inside by plain geometry in extended
 // precision; none when it lies within a relative 1e-12 of an edge.
-std::optional<bool> plainlyInside(const AnalysisInput& input, GridPoint cell) {
+std::optional<bool> plainlyInside(const DrawingInput& input, GridPoint cell) {
     const ThickLine& line = input.line;
     const long double dx = static_cast<std::int16_t>(line.end.x - line.start.x);
     const long double dy = static_cast<std::int16_t>(line.end.y - line.start.y);
@@ -75,7 +55,7 @@ std::optional<bool> plainlyInside(const AnalysisInput& input, GridPoint cell) {
     return inside;
 }
 
-void checkRefusal(const AnalysisInput& input, IdealBand::Refusal refusal) {
+void checkRefusal(const DrawingInput& input, IdealBand::Refusal refusal) {
     const bool notANumber =
         input.method != DrawingMethod::ThinLine &&
         (std::isnan(input.line.thickness) || std::isnan(variationOf(input)));
@@ -89,7 +69,7 @@ void checkRefusal(const AnalysisInput& input, IdealBand::Refusal refusal) {
 bool byColumn(GridPoint a, GridPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
 
 // painted is sorted by column.
-void checkCells(const AnalysisInput& input, const IdealBand& band,
+void checkCells(const DrawingInput& input, const IdealBand& band,
                 const std::vector<GridPoint>& cells, bool inside, bool painted,
                 const std::vector<GridPoint>& sortedPainted, const char* list) {
     for (const GridPoint cell : cells) {
@@ -106,7 +86,7 @@ void checkCells(const AnalysisInput& input, const IdealBand& band,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader reader(data, size);
-    const AnalysisInput input = decode(reader);
+    const DrawingInput input = readDrawingInput(reader);
     const auto band = idealBandOf(input.method, input.line);
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band)) {
         checkRefusal(input, *refusal);

@@ -41,7 +41,8 @@ private:
         "1, ... the end (dx, dy) whose dx² + dy² is closest to the length squared, while "
         "dx > dy. --thickness and --variation are read as the window reads them.",
         "FILE"};
-    QCommandLineOption sweepCsv_{"sweep-csv", "Write the sweep's figures as CSV.", "FILE"};
+    QCommandLineOption sweepCsv_{"sweep-csv", "Write the sweep's figures as CSV; - for standard output.",
+                                  "FILE"};
     QCommandLineOption sweepMethods_{"sweep-methods",
                                      "Methods of the sweep, separated by commas (default "
                                      "thin,perp,par).",

@@ -6,13 +6,10 @@
 #include <variant>
 
 #include "platform/decimalseparator.h"
+#include "render/exitstatus.h"
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
-
-namespace {
-constexpr int kBadCommandLine = 2;
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // No window is ever shown: Qt's offscreen platform needs no display.

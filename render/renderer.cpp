@@ -1,29 +1,24 @@
 #include "render/renderer.h"
 
-#include <QFile>
 #include <QImage>
 #include <QTextStream>
-#include <cstdio>
 #include <optional>
 
 #include "mainwin/drawingform.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
-#include "platform/qt/savefile.h"
 #include "platform/qt/svgdevice.h"
 #include "raster/paintrecorder.h"
 #include "render/analysisjson.h"
 #include "render/animationwriter.h"
 #include "render/drawingjson.h"
+#include "render/exitstatus.h"
+#include "render/output.h"
 #include "render/rendercontrols.h"
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
 namespace {
-
-constexpr int kRefused = 1;
-constexpr int kRefusedText = 2;
-constexpr int kUnwritable = 3;
 
 void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
     if (text) controls.typeText(box, *text);
@@ -82,7 +77,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
                 << fallback.value << ", as the window draws it\n";
         }
     }
-    if (options.strict && !fallbacks.empty()) return kRefusedText;
+    if (options.strict && !fallbacks.empty()) return kBadCommandLine;
     if (options.analysis.sweeping()) return runSweep(options, localeSeparator);
 
     const Rendering rendering = renderDrawing(options, localeSeparator);
@@ -91,19 +86,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
 
     bool written = true;
     const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
-        if (!path) return;
-        if (*path == "-") {
-            QFile out;
-            if (out.open(stdout, QIODevice::WriteOnly) && out.write(data) == data.size()) return;
-            err << "thickline-render: cannot write to standard output: " << out.errorString()
-                << "\n";
-            written = false;
-            return;
-        }
-        if (const auto reason = saveAtomically(*path, data)) {
-            err << "thickline-render: cannot write " << *path << ": " << *reason << "\n";
-            written = false;
-        }
+        if (path && !writeOutput(*path, data, err)) written = false;
     };
     if (options.png) {
         const QImage& picture = rendering.picture;
@@ -124,5 +107,5 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
         written = false;
 
     if (!written) return kUnwritable;
-    return rendering.accepted ? 0 : kRefused;
+    return rendering.accepted ? kDrawn : kRefused;
 }

@@ -4,13 +4,11 @@
 
 #include "charts/sweepchart.h"
 #include "mainwin/drawingform.h"
-#include "platform/qt/savefile.h"
+#include "render/exitstatus.h"
+#include "render/output.h"
 #include "render/rendercontrols.h"
 
 namespace {
-
-constexpr int kRefused = 1;
-constexpr int kUnwritable = 3;
 
 // The thickness and the variation as the window reads their texts,
 // fallbacks included.
@@ -66,10 +64,7 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
 
     bool written = true;
     const auto write = [&](const QString& path, const QByteArray& data) {
-        if (const auto reason = saveAtomically(path, data)) {
-            err << "thickline-render: cannot write " << path << ": " << *reason << "\n";
-            written = false;
-        }
+        if (!writeOutput(path, data, err)) written = false;
     };
     if (const auto& chart = options.analysis.sweepChart) {
         const auto data = chart->endsWith(".svg", Qt::CaseInsensitive)
@@ -83,5 +78,5 @@ int runSweep(const RenderOptions& options, char32_t localeSeparator) {
         }
     }
     if (options.analysis.sweepCsv) write(*options.analysis.sweepCsv, sweepCsv(sweep));
-    return written ? 0 : kUnwritable;
+    return written ? kDrawn : kUnwritable;
 }

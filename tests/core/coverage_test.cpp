@@ -9,6 +9,7 @@
 
 #include "analysis/drawinganalysis.h"
 #include "analysis/methodanalysis.h"
+#include "cellblock.h"
 #include "printers.h"
 #include "raster/drawingmethod.h"
 
@@ -30,15 +31,6 @@ const ThickLine kWidening{{0, 0}, {8, 0}, 2.0f, 2.0f};
 const ThickLine kDefault{{4, 2}, {20, 8}, 5.5f};
 const double kDefaultLength = std::sqrt(292.0);
 
-// The cells of columns x0..x1 and rows y0..y1, in the analysis' order.
-std::vector<GridPoint> block(int x0, int x1, int y0, int y1) {
-    std::vector<GridPoint> cells;
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            cells.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
-    return cells;
-}
-
 std::vector<GridPoint> joined(std::vector<GridPoint> a, const std::vector<GridPoint>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -54,14 +46,14 @@ const CoverageCase kCoverageCases[] = {
      kHorizontal5,
      {102, 80, 0, 22, 0, 80},
      {},
-     joined(block(4, 19, 2, 2), block(20, 20, 2, 7))},
+     joined(cellBlock(4, 19, 2, 2), cellBlock(20, 20, 2, 7))},
     // Five runs, rows 2..6: row 7 missing, row 2 and the end column extra.
     {"ParallelHorizontal",
      DrawingMethod::ThickParallel,
      kHorizontal5,
      {85, 80, 16, 21, 0, 80},
-     block(4, 19, 7, 7),
-     joined(block(4, 19, 2, 2), block(20, 20, 2, 6))},
+     cellBlock(4, 19, 7, 7),
+     joined(cellBlock(4, 19, 2, 2), cellBlock(20, 20, 2, 6))},
     {"ThinHorizontal",
      DrawingMethod::ThinLine,
      kHorizontal5,
@@ -74,14 +66,14 @@ const CoverageCase kCoverageCases[] = {
      kWidening,
      {33, 20, 0, 13, 0, 24},
      {},
-     joined(block(0, 7, 0, 0), block(8, 8, 0, 4))},
+     joined(cellBlock(0, 7, 0, 0), cellBlock(8, 8, 0, 4))},
     // The parallel walk does not vary its width: its band is 2 wide.
     {"ParallelIgnoresTheVariation",
      DrawingMethod::ThickParallel,
      kWidening,
      {18, 16, 8, 10, 0, 16},
-     block(0, 7, 2, 2),
-     joined(block(0, 7, 0, 0), block(8, 8, 0, 1))},
+     cellBlock(0, 7, 2, 2),
+     joined(cellBlock(0, 7, 0, 0), cellBlock(8, 8, 0, 1))},
     // The worked examples of the three buttons on the default input.
     {"ThinDefault",
      DrawingMethod::ThinLine,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/idealband.h"
+#include "cellblock.h"
 #include "printers.h"
 
 namespace {
@@ -34,15 +35,6 @@ IdealBand makeBand(const BandCase& c) {
     return std::get<IdealBand>(band);
 }
 
-// The cells of columns x0..x1 and rows y0..y1, in the band's order.
-std::vector<GridPoint> block(int x0, int x1, int y0, int y1) {
-    std::vector<GridPoint> cells;
-    for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y)
-            cells.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
-    return cells;
-}
-
 const float kJustBelowTwo = std::nextafter(2.0f, 0.0f);
 const float kSmallestNegative = -std::numeric_limits<float>::denorm_min();
 
@@ -52,7 +44,7 @@ const float kSmallestNegative = -std::numeric_limits<float>::denorm_min();
 const BandCase kBandCases[] = {
     // Width 5 over 16 columns: rows 3..7 above the line in row 2; the line's
     // own row is a bottom edge, row 7 a top edge, column 20 a right edge.
-    {"HorizontalIntegerThickness", {4, 2}, {20, 2}, Widths{5, 0}, block(4, 19, 3, 7), 80},
+    {"HorizontalIntegerThickness", {4, 2}, {20, 2}, Widths{5, 0}, cellBlock(4, 19, 3, 7), 80},
     // A 3-4-5 line: (2, 4) lies exactly on the far side, 2 from the line.
     {"FarSideThroughCentre",
      {0, 0},
@@ -118,7 +110,7 @@ const BandCase kBandCases[] = {
      std::sqrt(292.0) / 2},
     {"ZeroThickness", {4, 2}, {20, 8}, Widths{0, 0}, {}, 0},
     {"NegativeThickness", {4, 2}, {20, 8}, Widths{-1, 0}, {}, 0},
-    {"ThinHorizontal", {4, 2}, {20, 2}, std::nullopt, block(4, 19, 2, 2), 16},
+    {"ThinHorizontal", {4, 2}, {20, 2}, std::nullopt, cellBlock(4, 19, 2, 2), 16},
     // Half a cell either side of the line: where the line passes midway
     // between two centres (x = 8 and x = 16) both lie within.
     {"ThinDefault",

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
+#include <string>
 #include <variant>
 
 #include "analysis/sweep.h"
@@ -26,6 +28,10 @@ ParsedCommandLine parse(QStringList arguments) {
 struct RefusedArguments {
     const char* name;
     QStringList arguments;
+
+    friend void PrintTo(const RefusedArguments& a, std::ostream* os) {
+        *os << a.arguments.join(' ').toStdString();
+    }
 };
 
 const RefusedArguments kRefusedArguments[] = {
@@ -170,6 +176,17 @@ TEST(SweepOption, WritesTheChartAndTheFigures) {
     ASSERT_TRUE(figures.open(QIODevice::ReadOnly));
     const int directions = static_cast<int>(sweepDirections(20).size());
     EXPECT_EQ(figures.readAll().count('\n'), 1 + 3 * directions);
+}
+
+TEST(SweepOption, WritesTheFiguresToStandardOutputForADash) {
+    QProcess renderer;
+    renderer.start(THICKLINE_RENDER_PATH,
+                   {"--sweep-csv", "-", "--sweep-methods", "perp", "--sweep-length", "20"});
+    ASSERT_TRUE(renderer.waitForFinished(60000));
+    EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+    const Sweep sweep = std::get<Sweep>(sweepAngles({{DrawingMethod::ThickPerpendicular}, 5.5f,
+                                                     0.0f, 20}));
+    EXPECT_EQ(renderer.readAllStandardOutput(), sweepCsv(sweep));
 }
 
 TEST(SweepOption, FailsWhenTheChartCannotBeWritten) {
