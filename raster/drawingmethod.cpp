@@ -26,10 +26,13 @@ std::optional<DrawingMethod> methodFromKey(std::string_view key) {
     return std::nullopt;
 }
 
-void drawLine(DrawingMethod method, const ThickLine& line, CellPainter& painter) {
+void drawLine(DrawingMethod method, const ThickLine& line, CellPainter& painter,
+              WalkObserver* observer) {
     switch (method) {
-        case DrawingMethod::ThinLine: drawThinLine(line.start, line.end, painter); return;
-        case DrawingMethod::ThickPerpendicular: drawThickPerpendicular(line, painter); return;
-        case DrawingMethod::ThickParallel: drawThickParallel(line, painter); return;
+        case DrawingMethod::ThinLine: drawThinLine(line.start, line.end, painter, observer); return;
+        case DrawingMethod::ThickPerpendicular:
+            drawThickPerpendicular(line, painter, observer);
+            return;
+        case DrawingMethod::ThickParallel: drawThickParallel(line, painter, observer); return;
     }
 }

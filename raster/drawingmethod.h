@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -44,6 +43,7 @@ std::string_view methodKey(DrawingMethod method);
 // The method of a command-line name; none for an unknown name.
 std::optional<DrawingMethod> methodFromKey(std::string_view key);
 
-// Runs the method's walk over line. The thin line reads only line.start and
-// line.end.
-void drawLine(DrawingMethod method, const ThickLine& line, CellPainter& painter);
+// Runs the method's walk over line, telling its decisions to observer when
+// there is one. The thin line reads only line.start and line.end.
+void drawLine(DrawingMethod method, const ThickLine& line, CellPainter& painter,
+              WalkObserver* observer = nullptr);

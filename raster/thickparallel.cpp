@@ -12,9 +12,10 @@ namespace {
 // the run drawer, which share the walk's terms.
 class ParallelWalk {
 public:
-    ParallelWalk(const ThickLine& line, CellPainter& painter)
+    ParallelWalk(const ThickLine& line, CellPainter& painter, WalkObserver* observer)
         : line_(line),
           painter_(painter),
+          observer_(observer),
           terms_(line.start, line.end) {}
 
     // Steps the run start up and to the left of the start point until its
@@ -39,24 +40,45 @@ public:
         // Exact comparison of the integer term with the stored single.
         for (stepIndex_ = 0; static_cast<double>(distanceTerm) < limit; ++stepIndex_) {
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, runStart);
+            if (observer_)
+                observer_->runBegins({.stepIndex = stepIndex_,
+                                      .walkError = walkError,
+                                      .startError = startError,
+                                      .distanceTerm = distanceTerm,
+                                      .thickness = line_.thickness,
+                                      .thicknessLimit = thicknessLimit});
             DrawParallel(runStart, startError);
             // A tie moves left.
             if (walkError < terms_.stepThreshold) {
+                if (observer_) observer_->stepEnds(StepKind::Square);
                 ++runStart.y;
             } else {
                 distanceTerm += terms_.squareIncrement;
                 walkError -= terms_.twoDx;
                 if (startError < terms_.stepThreshold) {
+                    if (observer_) observer_->stepEnds(StepKind::Diagonal);
                     --runStart.x;
                     ++runStart.y;
                     startError += terms_.squareIncrement;
                 } else {
                     // The extra run fills the gap the diagonal move would leave;
                     // a start exactly at the thickness is still drawn.
+                    if (observer_) observer_->stepEnds(StepKind::Double);
                     --runStart.x;
                     startError += terms_.diagonalIncrement;
-                    if (static_cast<double>(distanceTerm) > limit) return;
+                    if (static_cast<double>(distanceTerm) > limit) {
+                        if (observer_) observer_->limitReached(distanceTerm);
+                        return;
+                    }
                     painter_.LinkStart(previousStart, runStart);
+                    if (observer_)
+                        observer_->runBegins({.stepIndex = stepIndex_,
+                                              .extra = true,
+                                              .walkError = walkError,
+                                              .startError = startError,
+                                              .distanceTerm = distanceTerm,
+                                              .thickness = line_.thickness,
+                                              .thicknessLimit = thicknessLimit});
                     DrawParallel(runStart, startError);
                     ++runStart.y;
                 }
@@ -64,6 +86,7 @@ public:
             distanceTerm += terms_.twoDx;
             walkError += terms_.squareIncrement;
         }
+        if (observer_) observer_->limitReached(distanceTerm);
     }
 
 private:
@@ -74,6 +97,7 @@ private:
         std::int32_t runError = -startError;
         // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
         for (std::int32_t pixelIndex = 0; pixelIndex <= terms_.dx; ++pixelIndex) {
+            if (observer_) observer_->cellBegins({runError, 0});
             if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex,
@@ -94,13 +118,14 @@ private:
 
     const ThickLine& line_;
     CellPainter& painter_;
+    WalkObserver* const observer_;
     const LineTerms terms_;
     std::int32_t stepIndex_ = 0;
 };
 
 }  // namespace
 
-void drawThickParallel(const ThickLine& line, CellPainter& painter) {
+void drawThickParallel(const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
     if (!inFirstOctant(line.start, line.end)) return;
-    ParallelWalk(line, painter).draw();
+    ParallelWalk(line, painter, observer).draw();
 }

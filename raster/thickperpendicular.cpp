@@ -13,9 +13,10 @@ namespace {
 // drawer, which share the walk's terms.
 class PerpendicularWalk {
 public:
-    PerpendicularWalk(const ThickLine& line, CellPainter& painter)
+    PerpendicularWalk(const ThickLine& line, CellPainter& painter, WalkObserver* observer)
         : line_(line),
           painter_(painter),
+          observer_(observer),
           terms_(line.start, line.end),
           runDiagonalIncrement_(2 * terms_.dy + 2 * terms_.dx),
           length_(LineLength(static_cast<std::int16_t>(terms_.dx),
@@ -34,20 +35,25 @@ public:
             DrawPerpendicular(spine, lineError, perpendicularError);
             // Midpoint test with the tie moving up, unlike the thin line.
             if (lineError < terms_.stepThreshold) {
+                if (observer_) observer_->stepEnds(StepKind::Square);
                 ++spine.x;
             } else {
                 lineError -= terms_.twoDx;
                 if (perpendicularError < terms_.stepThreshold) {
+                    if (observer_) observer_->stepEnds(StepKind::Diagonal);
                     ++spine.x;
                     ++spine.y;
                     perpendicularError += terms_.squareIncrement;
                 } else {
                     // Double step: the extra run from the cell between the two
                     // spine cells fills the gap the diagonal would leave.
+                    if (observer_) observer_->stepEnds(StepKind::Double);
                     ++spine.y;
                     perpendicularError += terms_.diagonalIncrement;
+                    extraRun_ = true;
                     painter_.LinkStart(previousStart, spine);
                     DrawPerpendicular(spine, lineError, perpendicularError);
+                    extraRun_ = false;
                     ++spine.x;
                 }
             }
@@ -66,6 +72,13 @@ private:
         // A limit above 32767, infinite or NaN acts as 32767: every run then
         // ends after a bounded number of cells, far from overflowing a term.
         if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
+        if (observer_)
+            observer_->runBegins({.stepIndex = stepIndex_,
+                                  .extra = extraRun_,
+                                  .lineError = lineError,
+                                  .perpendicularError = runError,
+                                  .thickness = thickness,
+                                  .thicknessLimit = thicknessLimit_});
 
         // 32-bit distance term: a 16-bit one would wrap before reaching a
         // large limit.
@@ -73,7 +86,11 @@ private:
         GridPoint cell = startCell;
         for (pixelIndex_ = 0;; ++pixelIndex_) {
             // Exact comparison; a distance term equal to the limit is painted.
-            if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) return;
+            if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) {
+                if (observer_) observer_->limitReached(distanceTerm);
+                return;
+            }
+            if (observer_) observer_->cellBegins({runError, distanceTerm});
             if (pixelIndex_ != 0) painter_.LineToPixel(cell, clBlack);
             const Colour colour = PatternColor(
                 line_.patternIndex, {pixelIndex_, static_cast<std::int16_t>(stepIndex_)});
@@ -94,17 +111,19 @@ private:
 
     const ThickLine& line_;
     CellPainter& painter_;
+    WalkObserver* const observer_;
     const LineTerms terms_;
     const std::int32_t runDiagonalIncrement_;
     const float length_;
     std::int32_t stepIndex_ = 0;
     std::int16_t pixelIndex_ = 0;
     float thicknessLimit_ = 0.0f;
+    bool extraRun_ = false;
 };
 
 }  // namespace
 
-void drawThickPerpendicular(const ThickLine& line, CellPainter& painter) {
+void drawThickPerpendicular(const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
     if (!inFirstOctant(line.start, line.end)) return;
-    PerpendicularWalk(line, painter).draw();
+    PerpendicularWalk(line, painter, observer).draw();
 }

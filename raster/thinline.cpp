@@ -5,7 +5,7 @@
 #include "raster/lineterms.h"
 #include "raster/octant.h"
 
-void drawThinLine(GridPoint start, GridPoint end, CellPainter& painter) {
+void drawThinLine(GridPoint start, GridPoint end, CellPainter& painter, WalkObserver* observer) {
     if (!inFirstOctant(start, end)) return;
 
     const LineTerms terms(start, end);
@@ -16,6 +16,7 @@ void drawThinLine(GridPoint start, GridPoint end, CellPainter& painter) {
     std::int32_t error = 0;
     // A 32-bit column counter: a 16-bit one could never pass dx = 32767.
     for (std::int32_t column = 0; column <= terms.dx; ++column) {
+        if (observer) observer->cellBegins({error, 0});
         if (column != 0) painter.LineToPixel(cell, clBlack);
         painter.PlotPixel(cell, clBlack);
         // Midpoint test; a tie (the line exactly half a cell up) stays in the row.
