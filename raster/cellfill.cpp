@@ -1,0 +1,94 @@
+#include "raster/cellfill.h"
+
+#include <algorithm>
+#include <array>
+
+#include "raster/cellpainting.h"
+#include "raster/inlinedrawing.h"
+#include "raster/parallelrows.h"
+#include "raster/patterncolor.h"
+
+namespace {
+
+// The pixel of each colour a drawing can have, told apart by bits 5 to 7 of
+// the red byte: black 0, gray 4, silver 6, white 7.
+template <class Pixel>
+class PixelOf {
+public:
+    explicit PixelOf(const CellPixels<Pixel>& pixels) {
+        table_[(clBlack.ref >> 5) & 7] = pixels.black;
+        table_[(clGray.ref >> 5) & 7] = pixels.gray;
+        table_[(clSilver.ref >> 5) & 7] = pixels.silver;
+        table_[(clWhite.ref >> 5) & 7] = pixels.white;
+    }
+
+    Pixel operator()(Colour c) const { return table_[(c.ref >> 5) & 7]; }
+
+private:
+    std::array<Pixel, 8> table_{};
+};
+
+// Writes each cell a walk paints into the buffer, in the walk's order.
+template <class Pixel>
+class BufferCells : public CellsOnlyPainting {
+public:
+    BufferCells(const PixelBuffer<Pixel>& buffer, const PixelOf<Pixel>& pixelOf)
+        : buffer_(buffer), pixelOf_(pixelOf) {}
+
+    void PlotPixel(GridPoint p, Colour c) {
+        // A negative coordinate turns into a large unsigned one.
+        if (static_cast<unsigned>(p.x) < static_cast<unsigned>(buffer_.width) &&
+            static_cast<unsigned>(p.y) < static_cast<unsigned>(buffer_.height))
+            buffer_.row(p.y)[p.x] = pixelOf_(c);
+    }
+
+private:
+    const PixelBuffer<Pixel>& buffer_;
+    const PixelOf<Pixel>& pixelOf_;
+};
+
+// Writes the cells of an unwrapped row span where the walk would paint
+// them: at their coordinates wrapped to 16 bits.
+template <class Pixel>
+void fillRowSpan(const PixelBuffer<Pixel>& buffer, const RowSpan& span, Pixel pixel) {
+    const auto y = static_cast<std::int16_t>(span.y);
+    if (y < 0 || y >= buffer.height) return;
+    Pixel* const row = buffer.row(y);
+    // Columns from 0 to 32767 stay, those past 32767 wrap to negative ones
+    // and those below -32768 wrap to 65536 more.
+    for (const std::int32_t shift : {0, 65536}) {
+        const std::int32_t from = std::max(span.left + shift, 0);
+        const std::int32_t to = std::min({span.right + shift, buffer.width - 1, 32767});
+        if (from <= to) std::fill(row + from, row + to + 1, pixel);
+    }
+}
+
+template <class Pixel>
+bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>& buffer,
+          const CellPixels<Pixel>& pixels) {
+    if (!buffer.valid()) return false;
+    const PixelOf<Pixel> pixelOf(pixels);
+    // "Solid line" and the unknown patterns give every cell one colour; the
+    // cells of parallel runs then go as one span per row.
+    const bool oneColour = line.patternIndex < 1 || line.patternIndex > 5;
+    if (method == DrawingMethod::ThickParallel && oneColour && !line.startPointsOnly) {
+        const Pixel pixel = pixelOf(PatternColor(line.patternIndex, {}));
+        for (const RowSpan& span : parallelRowSpans(line)) fillRowSpan(buffer, span, pixel);
+        return true;
+    }
+    BufferCells<Pixel> cells(buffer, pixelOf);
+    drawLineInline(method, line, cells);
+    return true;
+}
+
+}  // namespace
+
+bool fillLine(DrawingMethod method, const ThickLine& line,
+              const PixelBuffer<std::uint8_t>& buffer, const CellPixels<std::uint8_t>& pixels) {
+    return fill(method, line, buffer, pixels);
+}
+
+bool fillLine(DrawingMethod method, const ThickLine& line,
+              const PixelBuffer<std::uint32_t>& buffer, const CellPixels<std::uint32_t>& pixels) {
+    return fill(method, line, buffer, pixels);
+}
