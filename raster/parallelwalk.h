@@ -100,22 +100,27 @@ private:
         // run its along coordinate.
         const RunPattern pattern(line_.patternIndex, static_cast<std::int16_t>(stepIndex_),
                                  RunPattern::Place::Along);
+        // The run reads the terms from locals: a painter's writes through a
+        // byte pointer could alias the walk's members and force a reload at
+        // every cell.
+        const LineTerms terms = terms_;
+        const bool startPointsOnly = line_.startPointsOnly;
         GridPoint cell = runStart;
         std::int32_t runError = -startError;
         // 32-bit counter: a 16-bit pixel index could never pass dx = 32767.
-        for (std::int32_t pixelIndex = 0; pixelIndex <= terms_.dx; ++pixelIndex) {
+        for (std::int32_t pixelIndex = 0; pixelIndex <= terms.dx; ++pixelIndex) {
             if (observer_) observer_->cellBegins({runError, 0});
             if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
             painter_.PlotPixel(cell, pattern.at(pixelIndex));
-            if (line_.startPointsOnly) return;
+            if (startPointsOnly) return;
             // A tie stays in the lower row, as the thin line does.
-            if (runError > terms_.stepThreshold) {
+            if (runError > terms.stepThreshold) {
                 ++cell.x;
                 ++cell.y;
-                runError += terms_.diagonalIncrement;
+                runError += terms.diagonalIncrement;
             } else {
                 ++cell.x;
-                runError += terms_.squareIncrement;
+                runError += terms.squareIncrement;
             }
         }
     }

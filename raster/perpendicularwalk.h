@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "raster/cellpainting.h"
 #include "raster/linelength.h"
@@ -87,29 +89,42 @@ private:
         const RunPattern pattern(line_.patternIndex, static_cast<std::int16_t>(stepIndex_),
                                  RunPattern::Place::Across);
 
+        // The run reads the terms from locals: a painter's writes through a
+        // byte pointer could alias the walk's members and force a reload at
+        // every cell.
+        const LineTerms terms = terms_;
+        const std::int32_t runDiagonalIncrement = runDiagonalIncrement_;
+        // The distance terms are integers, so the exact comparison with the
+        // single is one with its floor; a limit below every int32 lets no
+        // term pass (a distance term is always above INT32_MIN).
+        const double limit = std::floor(static_cast<double>(thicknessLimit_));
+        const std::int32_t lastWithin =
+            limit < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
+                                                             : static_cast<std::int32_t>(limit);
+        const bool startPointsOnly = line_.startPointsOnly;
         // 32-bit distance term: a 16-bit one would wrap before reaching a
         // large limit.
         std::int32_t distanceTerm = -lineError;
         GridPoint cell = startCell;
-        for (pixelIndex_ = 0;; ++pixelIndex_) {
+        for (std::int16_t pixelIndex = 0;; ++pixelIndex) {
             // Exact comparison; a distance term equal to the limit is painted.
-            if (static_cast<double>(distanceTerm) > static_cast<double>(thicknessLimit_)) {
+            if (distanceTerm > lastWithin) {
                 if (observer_) observer_->limitReached(distanceTerm);
                 return;
             }
             if (observer_) observer_->cellBegins({runError, distanceTerm});
-            if (pixelIndex_ != 0) painter_.LineToPixel(cell, clBlack);
-            painter_.PlotPixel(cell, pattern.at(pixelIndex_));
-            if (line_.startPointsOnly) return;
-            if (runError < terms_.stepThreshold) {
+            if (pixelIndex != 0) painter_.LineToPixel(cell, clBlack);
+            painter_.PlotPixel(cell, pattern.at(pixelIndex));
+            if (startPointsOnly) return;
+            if (runError < terms.stepThreshold) {
                 ++cell.y;
-                runError += terms_.squareIncrement;
-                distanceTerm += terms_.twoDx;
+                runError += terms.squareIncrement;
+                distanceTerm += terms.twoDx;
             } else {
                 --cell.x;
                 ++cell.y;
-                runError += terms_.diagonalIncrement;
-                distanceTerm += runDiagonalIncrement_;
+                runError += terms.diagonalIncrement;
+                distanceTerm += runDiagonalIncrement;
             }
         }
     }
@@ -121,7 +136,6 @@ private:
     const std::int32_t runDiagonalIncrement_;
     const float length_;
     std::int32_t stepIndex_ = 0;
-    std::int16_t pixelIndex_ = 0;
     float thicknessLimit_ = 0.0f;
     bool extraRun_ = false;
 };

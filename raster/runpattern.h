@@ -6,10 +6,11 @@
 
 // The colours PatternColor gives the cells of one run, worked out once per
 // run. Within a run one run coordinate is the step index, fixed, and the
-// other the cell's place in the run. Every pattern is then a function of
-// s = offset + slope · place, taken in 16 bits, through the sign of s and
-// its low two bits: the stripes and the checkerboard read the parity of one
-// coordinate or of the sum, the diagonals are gray where |s| mod 4 is 0 or 1.
+// other the cell's place in the run. Every pattern is a function of one
+// 16-bit value s, through the sign of s and its low two bits: s is across
+// ("Longitudinal stripes"), along ("Transverse stripes"), along + across
+// (the checkerboard reads its parity, "Diagonal1" whether |s| mod 4 is 0 or
+// 1) or along - across ("Diagonal2"). Within a run s = offset + slope · place.
 class RunPattern {
 public:
     // Which run coordinate the place in the run is.
@@ -28,6 +29,6 @@ public:
 
 private:
     std::int32_t offset_ = 0;
-    std::int32_t slope_ = 0;  // -1, 0 or 1
-    Colour colours_[2][4];    // PatternColor by [s < 0][s & 3]
+    std::int32_t slope_ = 0;            // -1, 0 or 1
+    const Colour (*colours_)[4] = nullptr;  // the pattern's colour by [s < 0][s & 3]
 };
