@@ -48,19 +48,23 @@ private:
 };
 
 // Writes the cells of an unwrapped row span where the walk would paint
-// them: at their coordinates wrapped to 16 bits.
+// them: at their coordinates wrapped to 16 bits. lastColumn is the buffer's
+// last column, at most 32767.
 template <class Pixel>
-void fillRowSpan(const PixelBuffer<Pixel>& buffer, const RowSpan& span, Pixel pixel) {
+void fillRowSpan(const PixelBuffer<Pixel>& buffer, std::int32_t lastColumn, const RowSpan& span,
+                 Pixel pixel) {
     const auto y = static_cast<std::int16_t>(span.y);
     if (y < 0 || y >= buffer.height) return;
     Pixel* const row = buffer.row(y);
-    // Columns from 0 to 32767 stay, those past 32767 wrap to negative ones
-    // and those below -32768 wrap to 65536 more.
-    for (const std::int32_t shift : {0, 65536}) {
-        const std::int32_t from = std::max(span.left + shift, 0);
-        const std::int32_t to = std::min({span.right + shift, buffer.width - 1, 32767});
+    const auto write = [&](std::int32_t from, std::int32_t to) {
+        from = std::max(from, 0);
+        to = std::min(to, lastColumn);
         if (from <= to) std::fill(row + from, row + to + 1, pixel);
-    }
+    };
+    // Columns past 32767 wrap to negative ones, outside; those below -32768
+    // wrap to 65536 more.
+    write(span.left, span.right);
+    if (span.left < -32768) write(span.left + 65536, span.right + 65536);
 }
 
 template <class Pixel>
@@ -73,7 +77,9 @@ bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>&
     const bool oneColour = line.patternIndex < 1 || line.patternIndex > 5;
     if (method == DrawingMethod::ThickParallel && oneColour && !line.startPointsOnly) {
         const Pixel pixel = pixelOf(PatternColor(line.patternIndex, {}));
-        for (const RowSpan& span : parallelRowSpans(line)) fillRowSpan(buffer, span, pixel);
+        const std::int32_t lastColumn = std::min(buffer.width - 1, 32767);
+        for (const RowSpan& span : parallelRowSpans(line))
+            fillRowSpan(buffer, lastColumn, span, pixel);
         return true;
     }
     BufferCells<Pixel> cells(buffer, pixelOf);

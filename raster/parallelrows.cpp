@@ -14,23 +14,25 @@ namespace {
 // of the one before, which every cell of these walks is.
 class UnwrappedCells : public CellsOnlyPainting {
 public:
-    void PlotPixel(GridPoint p, Colour) {
-        if (cells_.empty()) {
-            cells_.push_back({p.x, p.y});
-        } else {
-            const Cell last = cells_.back();
-            cells_.push_back({last.x + static_cast<std::int16_t>(p.x - last.x),
-                              last.y + static_cast<std::int16_t>(p.y - last.y)});
-        }
-    }
-
     struct Cell {
         std::int32_t x;
         std::int32_t y;
     };
+
+    UnwrappedCells(GridPoint first, std::size_t expected) : last_{first.x, first.y} {
+        cells_.reserve(expected);
+    }
+
+    void PlotPixel(GridPoint p, Colour) {
+        last_ = {last_.x + static_cast<std::int16_t>(p.x - last_.x),
+                 last_.y + static_cast<std::int16_t>(p.y - last_.y)};
+        cells_.push_back(last_);
+    }
+
     const std::vector<Cell>& cells() const { return cells_; }
 
 private:
+    Cell last_;
     std::vector<Cell> cells_;
 };
 
@@ -42,11 +44,11 @@ std::vector<RowSpan> parallelRowSpans(const ThickLine& line) {
     // it always paints.
     ThickLine startsOnly = line;
     startsOnly.startPointsOnly = true;
-    UnwrappedCells starts;
+    UnwrappedCells starts(line.start, 256);
     walkThickParallel(startsOnly, starts, noObserver);
     const auto& s = starts.cells();
     if (s.empty()) return {};
-    UnwrappedCells thin;
+    UnwrappedCells thin(line.start, static_cast<std::uint16_t>(line.end.x - line.start.x) + 1u);
     walkThinLine(line.start, line.end, thin, noObserver);
     const auto& t = thin.cells();
 
