@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "raster/cellpainting.h"
 #include "raster/inlinedrawing.h"
@@ -28,24 +29,49 @@ private:
     std::array<Pixel, 8> table_{};
 };
 
-// Writes each cell a walk paints into the buffer, in the walk's order.
+// One pixel for every colour, for a drawing of one colour: the walk's
+// colour work then drops out.
 template <class Pixel>
+struct OnePixel {
+    Pixel operator()(Colour) const { return pixel; }
+    Pixel pixel;
+};
+
+// Writes each cell a walk paints into the buffer, in the walk's order, as
+// the pixel PixelFor gives for its colour. It holds copies, not references:
+// one load less per cell.
+template <class Pixel, class PixelFor>
 class BufferCells : public CellsOnlyPainting {
 public:
-    BufferCells(const PixelBuffer<Pixel>& buffer, const PixelOf<Pixel>& pixelOf)
-        : buffer_(buffer), pixelOf_(pixelOf) {}
+    BufferCells(const PixelBuffer<Pixel>& buffer, const PixelFor& pixelFor)
+        : buffer_(buffer), pixelFor_(pixelFor) {}
 
     void PlotPixel(GridPoint p, Colour c) {
         // A negative coordinate turns into a large unsigned one.
         if (static_cast<unsigned>(p.x) < static_cast<unsigned>(buffer_.width) &&
             static_cast<unsigned>(p.y) < static_cast<unsigned>(buffer_.height))
-            buffer_.row(p.y)[p.x] = pixelOf_(c);
+            buffer_.row(p.y)[p.x] = pixelFor_(c);
     }
 
 private:
-    const PixelBuffer<Pixel>& buffer_;
-    const PixelOf<Pixel>& pixelOf_;
+    const PixelBuffer<Pixel> buffer_;
+    const PixelFor pixelFor_;
 };
+
+template <class Pixel, class PixelFor>
+void walkInto(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>& buffer,
+              const PixelFor& pixelFor) {
+    BufferCells<Pixel, PixelFor> cells(buffer, pixelFor);
+    drawLineInline(method, line, cells);
+}
+
+// The colour of every cell of a drawing that has only one: the thin line's
+// black, or a thick line's in "Solid line" or an unknown pattern.
+std::optional<Colour> onlyColour(DrawingMethod method, const ThickLine& line) {
+    if (method == DrawingMethod::ThinLine) return clBlack;
+    if (line.patternIndex >= 1 && line.patternIndex <= 5) return std::nullopt;
+    return PatternColor(line.patternIndex, {});
+}
 
 // Writes the cells of an unwrapped row span where the walk would paint
 // them: at their coordinates wrapped to 16 bits. lastColumn is the buffer's
@@ -72,18 +98,20 @@ bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>&
           const CellPixels<Pixel>& pixels) {
     if (!buffer.valid()) return false;
     const PixelOf<Pixel> pixelOf(pixels);
-    // "Solid line" and the unknown patterns give every cell one colour; the
-    // cells of parallel runs then go as one span per row.
-    const bool oneColour = line.patternIndex < 1 || line.patternIndex > 5;
-    if (method == DrawingMethod::ThickParallel && oneColour && !line.startPointsOnly) {
-        const Pixel pixel = pixelOf(PatternColor(line.patternIndex, {}));
+    const std::optional<Colour> colour = onlyColour(method, line);
+    if (!colour) {
+        walkInto(method, line, buffer, pixelOf);
+        return true;
+    }
+    const Pixel pixel = pixelOf(*colour);
+    // The cells of parallel runs in one colour go as one span per row.
+    if (method == DrawingMethod::ThickParallel && !line.startPointsOnly) {
         const std::int32_t lastColumn = std::min(buffer.width - 1, 32767);
         for (const RowSpan& span : parallelRowSpans(line))
             fillRowSpan(buffer, lastColumn, span, pixel);
-        return true;
+    } else {
+        walkInto(method, line, buffer, OnePixel<Pixel>{pixel});
     }
-    BufferCells<Pixel> cells(buffer, pixelOf);
-    drawLineInline(method, line, cells);
     return true;
 }
 

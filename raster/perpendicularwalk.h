@@ -70,19 +70,13 @@ private:
     // One run from startCell, climbing up and to the left while its cells lie
     // within the thickness of this step.
     void DrawPerpendicular(GridPoint startCell, std::int32_t lineError, std::int32_t runError) {
-        const float thickness =
-            ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
-                        line_.thickness, line_.thickvar);
-        thicknessLimit_ = static_cast<float>(thickness * 2.0L * length_);
-        // A limit above 32767, infinite or NaN acts as 32767: every run then
-        // ends after a bounded number of cells, far from overflowing a term.
-        if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
+        setStepLimit();
         if (observer_)
             observer_->runBegins({.stepIndex = stepIndex_,
                                   .extra = extraRun_,
                                   .lineError = lineError,
                                   .perpendicularError = runError,
-                                  .thickness = thickness,
+                                  .thickness = thickness_,
                                   .thicknessLimit = thicknessLimit_});
         // The step index is the run's along coordinate, the place in the run
         // its across coordinate.
@@ -94,13 +88,7 @@ private:
         // every cell.
         const LineTerms terms = terms_;
         const std::int32_t runDiagonalIncrement = runDiagonalIncrement_;
-        // The distance terms are integers, so the exact comparison with the
-        // single is one with its floor; a limit below every int32 lets no
-        // term pass (a distance term is always above INT32_MIN).
-        const double limit = std::floor(static_cast<double>(thicknessLimit_));
-        const std::int32_t lastWithin =
-            limit < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
-                                                             : static_cast<std::int32_t>(limit);
+        const std::int32_t lastWithin = lastWithin_;
         const bool startPointsOnly = line_.startPointsOnly;
         // 32-bit distance term: a 16-bit one would wrap before reaching a
         // large limit.
@@ -129,6 +117,29 @@ private:
         }
     }
 
+    // Sets the thickness of this step, its limit and the last distance term
+    // within the limit. Without variation they are those of step 0 at every
+    // step (each step's share of a zero variation is a zero of the
+    // variation's sign), so they are worked out once.
+    void setStepLimit() {
+        if (limitSet_ && line_.thickvar == 0.0f) return;
+        limitSet_ = true;
+        thickness_ =
+            ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
+                        line_.thickness, line_.thickvar);
+        thicknessLimit_ = static_cast<float>(thickness_ * 2.0L * length_);
+        // A limit above 32767, infinite or NaN acts as 32767: every run then
+        // ends after a bounded number of cells, far from overflowing a term.
+        if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
+        // The distance terms are integers, so the exact comparison with the
+        // single is one with its floor; a limit below every int32 lets no
+        // term pass (a distance term is always above INT32_MIN).
+        const double floor = std::floor(static_cast<double>(thicknessLimit_));
+        lastWithin_ = floor < std::numeric_limits<std::int32_t>::min()
+                          ? std::numeric_limits<std::int32_t>::min()
+                          : static_cast<std::int32_t>(floor);
+    }
+
     const ThickLine& line_;
     Painter& painter_;
     Observer* const observer_;
@@ -136,7 +147,10 @@ private:
     const std::int32_t runDiagonalIncrement_;
     const float length_;
     std::int32_t stepIndex_ = 0;
+    bool limitSet_ = false;
+    float thickness_ = 0.0f;
     float thicknessLimit_ = 0.0f;
+    std::int32_t lastWithin_ = 0;
     bool extraRun_ = false;
 };
 
