@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "raster/cellpainting.h"
 #include "raster/nowalkobserver.h"
@@ -19,21 +20,24 @@ public:
         std::int32_t y;
     };
 
-    UnwrappedCells(GridPoint first, std::size_t expected) : last_{first.x, first.y} {
-        cells_.reserve(expected);
-    }
+    UnwrappedCells(GridPoint first, std::size_t expected)
+        : last_{first.x, first.y}, cells_(std::max<std::size_t>(expected, 1)) {}
 
     void PlotPixel(GridPoint p, Colour) {
         last_ = {last_.x + static_cast<std::int16_t>(p.x - last_.x),
                  last_.y + static_cast<std::int16_t>(p.y - last_.y)};
-        cells_.push_back(last_);
+        // Written by index into room made ahead, which the compiler keeps in
+        // registers, rather than by push_back.
+        if (count_ == cells_.size()) cells_.resize(2 * count_);
+        cells_[count_++] = last_;
     }
 
-    const std::vector<Cell>& cells() const { return cells_; }
+    std::span<const Cell> cells() const { return {cells_.data(), count_}; }
 
 private:
     Cell last_;
     std::vector<Cell> cells_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace
@@ -46,11 +50,11 @@ std::vector<RowSpan> parallelRowSpans(const ThickLine& line) {
     startsOnly.startPointsOnly = true;
     UnwrappedCells starts(line.start, 256);
     walkThickParallel(startsOnly, starts, noObserver);
-    const auto& s = starts.cells();
+    const auto s = starts.cells();
     if (s.empty()) return {};
     UnwrappedCells thin(line.start, static_cast<std::uint16_t>(line.end.x - line.start.x) + 1u);
     walkThinLine(line.start, line.end, thin, noObserver);
-    const auto& t = thin.cells();
+    const auto t = thin.cells();
 
     const auto runs = static_cast<std::int32_t>(s.size());
     const std::int32_t dx = static_cast<std::int32_t>(t.size()) - 1;
