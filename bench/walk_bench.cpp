@@ -89,7 +89,7 @@ std::vector<std::uint8_t> walkedPixels(DrawingMethod method, const Layout& layou
     return painted;
 }
 
-long cellsOf(DrawingMethod method, const ThickLine& line) {
+long cellCount(DrawingMethod method, const ThickLine& line) {
     long cells = 0;
     struct Counter : CellsOnlyPainting {
         long& cells;
@@ -181,7 +181,7 @@ void interfaceWalk(benchmark::State& state, DrawingMethod method, const Shape& s
         benchmark::ClobberMemory();
     }
     requireWalkedPixels(state, buffer, method, layout);
-    reportCells(state, cellsOf(method, layout.line));
+    reportCells(state, cellCount(method, layout.line));
 }
 
 void inlineWalk(benchmark::State& state, DrawingMethod method, const Shape& shape) {
@@ -194,7 +194,7 @@ void inlineWalk(benchmark::State& state, DrawingMethod method, const Shape& shap
         benchmark::ClobberMemory();
     }
     requireWalkedPixels(state, buffer, method, layout);
-    reportCells(state, cellsOf(method, layout.line));
+    reportCells(state, cellCount(method, layout.line));
 }
 
 template <class Pixel>
@@ -210,7 +210,7 @@ void cellFill(benchmark::State& state, DrawingMethod method, const Shape& shape)
         benchmark::ClobberMemory();
     }
     requireWalkedPixels(state, buffer, method, layout);
-    reportCells(state, cellsOf(method, layout.line));
+    reportCells(state, cellCount(method, layout.line));
 }
 
 // The band's corners in buffer coordinates, where pixel centres lie at
@@ -265,7 +265,7 @@ void naiveFill(benchmark::State& state, const Shape& shape) {
         benchmark::ClobberMemory();
     }
     countDifferences(state, buffer.data(), layout.width, layout);
-    reportCells(state, cellsOf(DrawingMethod::ThickPerpendicular, layout.line));
+    reportCells(state, cellCount(DrawingMethod::ThickPerpendicular, layout.line));
 }
 
 void cairoFill(benchmark::State& state, const Shape& shape, cairo_format_t format) {
@@ -292,13 +292,13 @@ void cairoFill(benchmark::State& state, const Shape& shape, cairo_format_t forma
         countDifferences(state, reinterpret_cast<const std::uint32_t*>(data), stride, layout);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    reportCells(state, cellsOf(DrawingMethod::ThickPerpendicular, layout.line));
+    reportCells(state, cellCount(DrawingMethod::ThickPerpendicular, layout.line));
 }
 
 // The floor: as many bytes as the band has cells, written at once.
 void memsetFill(benchmark::State& state, const Shape& shape) {
     const Layout layout(shape, shape.thickness);
-    const long cells = cellsOf(DrawingMethod::ThickPerpendicular, layout.line);
+    const long cells = cellCount(DrawingMethod::ThickPerpendicular, layout.line);
     std::vector<std::uint8_t> buffer(static_cast<std::size_t>(cells));
     for (auto _ : state) {
         std::memset(buffer.data(), 1, buffer.size());
@@ -322,7 +322,7 @@ void scaling(benchmark::State& state, DrawingMethod method) {
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
-    const long cells = cellsOf(method, line);
+    const long cells = cellCount(method, line);
     state.SetComplexityN(cells);
     reportCells(state, cells);
 }

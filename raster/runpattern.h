@@ -24,9 +24,6 @@ public:
         return colours_[s < 0][s & 3];
     }
 
-    // True when every cell of the run gets the same colour.
-    bool uniform() const { return slope_ == 0; }
-
 private:
     std::int32_t offset_ = 0;
     std::int32_t slope_ = 0;            // -1, 0 or 1

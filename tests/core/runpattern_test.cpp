@@ -29,19 +29,4 @@ TEST(RunPattern, GivesPatternColorForEveryPlaceOfEveryRun) {
     }
 }
 
-TEST(RunPattern, IsUniformExactlyWhereThePlaceCannotChangeTheColour) {
-    struct Case {
-        int pattern;
-        RunPattern::Place place;
-        bool uniform;
-    };
-    using enum RunPattern::Place;
-    const Case cases[] = {{0, Across, true},  {0, Along, true},  {1, Across, false},
-                          {1, Along, true},   {2, Across, true}, {2, Along, false},
-                          {3, Across, false}, {4, Along, false}, {5, Across, false},
-                          {-1, Along, true},  {6, Across, true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(RunPattern(c.pattern, 3, c.place).uniform(), c.uniform) << "pattern " << c.pattern;
-}
-
 }  // namespace
