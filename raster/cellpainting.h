@@ -1,7 +1,5 @@
 #pragma once
 
-#include <concepts>
-
 #include "platform/colour.h"
 #include "raster/gridpoint.h"
 

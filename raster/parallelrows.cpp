@@ -26,8 +26,8 @@ public:
     void PlotPixel(GridPoint p, Colour) {
         last_ = {last_.x + static_cast<std::int16_t>(p.x - last_.x),
                  last_.y + static_cast<std::int16_t>(p.y - last_.y)};
-        // Written by index into room made ahead, which the compiler keeps in
-        // registers, rather than by push_back.
+        // Written by index into room made ahead: push_back costs more per
+        // cell.
         if (count_ == cells_.size()) cells_.resize(2 * count_);
         cells_[count_++] = last_;
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "printers.h"
@@ -11,6 +13,7 @@
 #include "raster/drawingmethod.h"
 #include "raster/inlinedrawing.h"
 #include "raster/paintrecorder.h"
+#include "raster/walkobserver.h"
 
 namespace {
 
@@ -55,6 +58,38 @@ TEST_P(InlineDrawing, GivesACellsOnlyPainterTheSameCellsInOrder) {
         CellCollector collector;
         drawLineInline(GetParam(), line, collector);
         ASSERT_EQ(collector.cells, expected) << "case " << i;
+    }
+}
+
+// Counts what a walk tells its observer.
+struct CountingObserver final : WalkObserver {
+    void runBegins(const RunTerms&) override { ++runs; }
+    void cellBegins(const CellTerms&) override { ++cells; }
+    void stepEnds(StepKind) override {}
+    void limitReached(std::int32_t) override {}
+    std::size_t runs = 0;
+    std::size_t cells = 0;
+};
+
+// The walk with an observer is the walk compiled for one: it paints the
+// same and tells a run for every run of a thick line and a cell for every
+// cell.
+TEST_P(InlineDrawing, PaintsTheSameWithAnObserverAndTellsItEveryRunAndCell) {
+    RandomLines lines(0x5eed2000u + static_cast<unsigned>(methodIndex(GetParam())));
+    for (int i = 0; i < kCases; ++i) {
+        const ThickLine line = lines.next();
+        PaintRecorder unobserved;
+        drawLine(GetParam(), line, unobserved);
+        PaintRecorder observed;
+        CountingObserver observer;
+        drawLine(GetParam(), line, observed, &observer);
+        ASSERT_EQ(observed.calls(), unobserved.calls()) << "case " << i;
+        const auto cells = cellsOf(observed.calls());
+        ASSERT_EQ(observer.cells, cells.size()) << "case " << i;
+        if (GetParam() != DrawingMethod::ThinLine && !observed.calls().empty()) {
+            ASSERT_EQ(observer.runs, callsOf(observed.calls(), PaintCall::Kind::Link).size() + 1)
+                << "case " << i;
+        }
     }
 }
 
