@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 #include "raster/cellpainting.h"
 #include "raster/nowalkobserver.h"
@@ -11,50 +10,71 @@
 
 namespace {
 
-// The cells a walk paints, unwrapped: each cell is taken as the neighbour
-// of the one before, which every cell of these walks is.
-class UnwrappedCells : public CellsOnlyPainting {
+struct Cell {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// The start of every run of a walk whose runs paint their first cell: the
+// line's start, then where each link leads; none when no cell was painted.
+class RunStarts : public CellsOnlyPainting {
 public:
-    struct Cell {
-        std::int32_t x;
-        std::int32_t y;
-    };
+    explicit RunStarts(GridPoint start) : starts_{start} { starts_.reserve(256); }
 
-    UnwrappedCells(GridPoint first, std::size_t expected)
-        : last_{first.x, first.y}, cells_(std::max<std::size_t>(expected, 1)) {}
-
-    void PlotPixel(GridPoint p, Colour) {
-        last_ = {last_.x + static_cast<std::int16_t>(p.x - last_.x),
-                 last_.y + static_cast<std::int16_t>(p.y - last_.y)};
-        // Written by index into room made ahead: push_back costs more per
-        // cell.
-        if (count_ == cells_.size()) cells_.resize(2 * count_);
-        cells_[count_++] = last_;
+    void LinkStart(GridPoint& previousStart, GridPoint nextStart) {
+        previousStart = nextStart;
+        starts_.push_back(nextStart);
     }
+    void PlotPixel(GridPoint, Colour) { painted_ = true; }
 
-    std::span<const Cell> cells() const { return {cells_.data(), count_}; }
+    bool painted() const { return painted_; }
+    const std::vector<GridPoint>& starts() const { return starts_; }
 
 private:
-    Cell last_;
-    std::vector<Cell> cells_;
-    std::size_t count_ = 0;
+    std::vector<GridPoint> starts_;
+    bool painted_ = false;
 };
+
+// The cells a walk paints.
+class PaintedCells : public CellsOnlyPainting {
+public:
+    explicit PaintedCells(std::size_t expected) { cells_.reserve(expected); }
+
+    void PlotPixel(GridPoint p, Colour) { cells_.push_back(p); }
+
+    const std::vector<GridPoint>& cells() const { return cells_; }
+
+private:
+    std::vector<GridPoint> cells_;
+};
+
+// The points unwrapped: each taken as the neighbour of the one before, which
+// every run start and every cell of a walk is.
+std::vector<Cell> unwrapped(const std::vector<GridPoint>& points) {
+    std::vector<Cell> cells(points.size());
+    Cell last{points.front().x, points.front().y};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        last = {last.x + static_cast<std::int16_t>(points[i].x - last.x),
+                last.y + static_cast<std::int16_t>(points[i].y - last.y)};
+        cells[i] = last;
+    }
+    return cells;
+}
 
 }  // namespace
 
 std::vector<RowSpan> parallelRowSpans(const ThickLine& line) {
     NoWalkObserver* const noObserver = nullptr;
-    // The run starts: the walk with every run cut to its first cell, which
-    // it always paints.
+    // The run starts, from the walk with every run cut to its first cell.
     ThickLine startsOnly = line;
     startsOnly.startPointsOnly = true;
-    UnwrappedCells starts(line.start, 256);
-    walkThickParallel(startsOnly, starts, noObserver);
-    const auto s = starts.cells();
-    if (s.empty()) return {};
-    UnwrappedCells thin(line.start, static_cast<std::uint16_t>(line.end.x - line.start.x) + 1u);
-    walkThinLine(line.start, line.end, thin, noObserver);
-    const auto t = thin.cells();
+    RunStarts runStarts(line.start);
+    walkThickParallel(startsOnly, runStarts, noObserver);
+    if (!runStarts.painted()) return {};
+    const std::vector<Cell> s = unwrapped(runStarts.starts());
+    PaintedCells thinCells(static_cast<std::uint16_t>(line.end.x - line.start.x) + 1u);
+    walkThinLine(line.start, line.end, thinCells, noObserver);
+    const std::vector<Cell> t = unwrapped(thinCells.cells());
 
     const auto runs = static_cast<std::int32_t>(s.size());
     const std::int32_t dx = static_cast<std::int32_t>(t.size()) - 1;
