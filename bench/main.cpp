@@ -5,14 +5,14 @@
 
 #include "ratioreporter.h"
 
-void addWalkComparisons(RatioReporter& reporter);
+void addWalkBenchmarks(RatioReporter& reporter);
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);  // the font engine and the window need it
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    addWalkComparisons(reporter);
+    addWalkBenchmarks(reporter);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 
-void RatioReporter::compare(std::string reference, std::string subject) {
-    comparisons_.emplace_back(std::move(reference), std::move(subject));
+void RatioReporter::addTable(std::string title, std::string reference,
+                             std::vector<std::string> rows) {
+    tables_.push_back({std::move(title), std::move(reference), std::move(rows)});
+}
+
+void RatioReporter::addRatio(std::string title, std::string numerator, std::string denominator) {
+    ratios_.push_back({std::move(title), std::move(numerator), std::move(denominator)});
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
-    // One time per benchmark: its run, or with repetitions their median.
     for (const Run& run : runs)
         if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
             seconds_[run.run_name.str()] =
@@ -15,15 +19,27 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
 }
 
+const double* RatioReporter::secondsOf(const std::string& name) const {
+    const auto found = seconds_.find(name);
+    return found == seconds_.end() || found->second <= 0 ? nullptr : &found->second;
+}
+
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
-    if (comparisons_.empty()) return;
-    std::printf("\nTime of each reference as a ratio to the walk (above 1: the walk is faster)\n");
-    for (const auto& [reference, subject] : comparisons_) {
-        const auto r = seconds_.find(reference);
-        const auto s = seconds_.find(subject);
-        if (r == seconds_.end() || s == seconds_.end() || s->second <= 0) continue;
-        std::printf("  %-12s / %-10s %10.4f\n", reference.c_str(), subject.c_str(),
-                    r->second / s->second);
+    for (const Table& table : tables_) {
+        const double* reference = secondsOf(table.reference);
+        if (reference == nullptr) continue;
+        std::printf("\n%s\n  %-32s %10s %14s\n", table.title.c_str(), "benchmark", "time (us)",
+                    ("/ " + table.reference).c_str());
+        for (const std::string& row : table.rows)
+            if (const double* time = secondsOf(row))
+                std::printf("  %-32s %10.2f %14.3f\n", row.c_str(), *time * 1e6, *time / *reference);
+    }
+    if (!ratios_.empty()) std::printf("\n");
+    for (const Ratio& ratio : ratios_) {
+        const double* numerator = secondsOf(ratio.numerator);
+        const double* denominator = secondsOf(ratio.denominator);
+        if (numerator != nullptr && denominator != nullptr)
+            std::printf("%-60s %8.2f\n", ratio.title.c_str(), *numerator / *denominator);
     }
 }

@@ -7,17 +7,35 @@
 #include <utility>
 #include <vector>
 
-// The console report, followed by each reference's time as a ratio to the
-// benchmark it is compared with.
+// The console report, followed by tables of ratios between the benchmarks'
+// times: with repetitions each benchmark's median, else its one run.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
-    // Compare `reference` with `subject`, both benchmark names.
-    void compare(std::string reference, std::string subject);
+    // A table of the rows' times, each also as a ratio to the time of
+    // `reference`.
+    void addTable(std::string title, std::string reference, std::vector<std::string> rows);
+
+    // One line: the time of `numerator` divided by that of `denominator`.
+    void addRatio(std::string title, std::string numerator, std::string denominator);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
+    struct Table {
+        std::string title;
+        std::string reference;
+        std::vector<std::string> rows;
+    };
+    struct Ratio {
+        std::string title;
+        std::string numerator;
+        std::string denominator;
+    };
+
+    const double* secondsOf(const std::string& name) const;
+
     std::map<std::string, double> seconds_;
-    std::vector<std::pair<std::string, std::string>> comparisons_;
+    std::vector<Table> tables_;
+    std::vector<Ratio> ratios_;
 };
