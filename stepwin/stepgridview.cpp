@@ -2,12 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysisstyle.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/qtcolourfont.h"
 
@@ -16,6 +18,10 @@ namespace {
 constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
 const QColor kCurrentMark{255, 140, 0};
 const QColor kRunTint{40, 110, 255, 48};
+// An overlay's mark: a square of 9 by 9 pixels on the cell's centre, which
+// leaves the cell's outline as the grid painters painted it.
+constexpr int kMarkReach = 4;
+constexpr int kOverlayPen = 2;
 
 // A colour whose text reads on the fill.
 QColor textOn(Colour fill) {
@@ -117,6 +123,11 @@ void StepGridView::setFilled(bool filled) {
     viewport()->update();
 }
 
+void StepGridView::setOverlay(GridOverlay overlay) {
+    overlay_ = std::move(overlay);
+    viewport()->update();
+}
+
 void StepGridView::updateScrollBars() {
     // Scroll values are device pixels, so every scroll position keeps the
     // picture's pixels on whole device pixels.
@@ -209,6 +220,36 @@ void StepGridView::paintEvent(QPaintEvent*) {
     painter.translate(-region.left, -region.top);
     if (filled_) paintFill(painter, region);
     paintMarks(painter, region);
+    if (!overlay_.empty()) paintOverlay(painter, region);
+}
+
+void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
+    // Grid coordinates to picture pixels: the middle of a centre's pixel.
+    const ImagePoint origin = picture_.centre({0, 0});
+    const auto at = [origin](BandCorner c) {
+        return QPointF(origin.x + 0.5 + c.x * StepPicture::kPitch,
+                       origin.y + 0.5 - c.y * StepPicture::kPitch);
+    };
+    if (!overlay_.outline.empty()) {
+        QPolygonF outline;
+        for (const BandCorner& corner : overlay_.outline) outline << at(corner);
+        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+    }
+    if (overlay_.idealLine) {
+        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
+        painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
+    }
+    for (const GridOverlay::Mark& mark : overlay_.marks) {
+        const ImagePoint c = picture_.centre(mark.cell);
+        if (c.x + kMarkReach < region.left || c.x - kMarkReach >= region.right ||
+            c.y + kMarkReach < region.top || c.y - kMarkReach >= region.bottom)
+            continue;
+        painter.fillRect(QRect(c.x - kMarkReach, c.y - kMarkReach, 2 * kMarkReach + 1,
+                               2 * kMarkReach + 1),
+                         toQColor(mark.colour));
+    }
 }
 
 void StepGridView::paintFill(QPainter& painter, PixelRect region) const {

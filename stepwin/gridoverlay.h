@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "analysis/idealband.h"
+#include "platform/colour.h"
+#include "raster/gridpoint.h"
+
+// What the Step Through window's grid shows over the drawing, in grid
+// coordinates: cells marked in colours, a band's outline and a line.
+struct GridOverlay {
+    struct Mark {
+        GridPoint cell;
+        Colour colour;
+    };
+    struct Segment {
+        BandCorner from;
+        BandCorner to;
+    };
+
+    std::vector<Mark> marks;
+    std::vector<BandCorner> outline;
+    std::optional<Segment> idealLine;
+
+    bool empty() const { return marks.empty() && outline.empty() && !idealLine; }
+};
