@@ -13,6 +13,7 @@ struct GridOverlay {
     struct Mark {
         GridPoint cell;
         Colour colour;
+        bool painted = true;  // a ring that leaves the cell's number readable; else a solid square
     };
     struct Segment {
         BandCorner from;

@@ -18,8 +18,11 @@ namespace {
 constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
 const QColor kCurrentMark{255, 140, 0};
 const QColor kRunTint{40, 110, 255, 48};
-// An overlay's mark: a square of 9 by 9 pixels on the cell's centre, which
-// leaves the cell's outline as the grid painters painted it.
+// An overlay's marks, inside the cell's outline, which stays as the grid
+// painters painted it: on a painted cell a ring 3 pixels wide around its
+// number, on an empty one a square of 9 by 9 pixels on its centre.
+constexpr int kRingReach = 8;
+constexpr int kRingWidth = 3;
 constexpr int kMarkReach = 4;
 constexpr int kOverlayPen = 2;
 
@@ -27,6 +30,11 @@ constexpr int kOverlayPen = 2;
 QColor textOn(Colour fill) {
     const int light = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114;
     return light < 128000 ? Qt::white : Qt::black;
+}
+
+// The pixels within reach of c, both ways.
+QRect markSquare(ImagePoint c, int reach) {
+    return QRect(c.x - reach, c.y - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
 }  // namespace
@@ -243,12 +251,17 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
     }
     for (const GridOverlay::Mark& mark : overlay_.marks) {
         const ImagePoint c = picture_.centre(mark.cell);
-        if (c.x + kMarkReach < region.left || c.x - kMarkReach >= region.right ||
-            c.y + kMarkReach < region.top || c.y - kMarkReach >= region.bottom)
+        if (c.x + kRingReach < region.left || c.x - kRingReach >= region.right ||
+            c.y + kRingReach < region.top || c.y - kRingReach >= region.bottom)
             continue;
-        painter.fillRect(QRect(c.x - kMarkReach, c.y - kMarkReach, 2 * kMarkReach + 1,
-                               2 * kMarkReach + 1),
-                         toQColor(mark.colour));
+        const QColor colour = toQColor(mark.colour);
+        if (!mark.painted) {
+            painter.fillRect(markSquare(c, kMarkReach), colour);
+            continue;
+        }
+        const QRegion ring = QRegion(markSquare(c, kRingReach))
+                                 .subtracted(markSquare(c, kRingReach - kRingWidth));
+        for (const QRect& part : ring) painter.fillRect(part, colour);
     }
 }
 

@@ -80,8 +80,9 @@ QString legendEntry(Colour c, std::string_view caption) {
         .arg(toQColor(c).name(), text(caption).toHtmlEscaped());
 }
 
-void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c) {
-    for (const GridPoint p : cells) overlay.marks.push_back({p, c});
+void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
+              bool painted = true) {
+    for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
 }
 
 }  // namespace
@@ -325,7 +326,7 @@ void StepThroughWindow::updateOverlay() {
             if (!compare) {
                 addMarks(overlay, a->analysis.coveredCells, kCoveredColour);
                 addMarks(overlay, a->analysis.extraCells, kExtraColour);
-                addMarks(overlay, a->analysis.missingCells, kMissingColour);
+                addMarks(overlay, a->analysis.missingCells, kMissingColour, false);
                 figures << figuresText(a->analysis.figures, separator_);
                 legend += legendEntry(kCoveredColour, kCoveredLegend) +
                           legendEntry(kExtraColour, kExtraLegend) +

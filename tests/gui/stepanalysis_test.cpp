@@ -43,11 +43,16 @@ protected:
         window->methodBox()->setCurrentIndex(window->methodBox()->findText(caption));
     }
 
-    // The colour the grid shows at the centre of p's cell.
-    QColor shownAtCentre(GridPoint p) const {
+    // The colour the grid shows at the centre of p's cell, or as many
+    // picture pixels left of it.
+    QColor shownAtCentre(GridPoint p, int left = 0) const {
         StepGridView* view = window->gridView();
-        return view->viewport()->grab().toImage().pixelColor(view->widgetPoint(p));
+        const QPoint at = view->widgetPoint(p) - QPoint(left * view->zoom(), 0);
+        return view->viewport()->grab().toImage().pixelColor(at);
     }
+
+    // The colour of the ring a painted cell is marked with.
+    QColor shownOnRing(GridPoint p) const { return shownAtCentre(p, 7); }
 
     std::set<std::pair<int, int>> markedIn(Colour c) const {
         std::set<std::pair<int, int>> cells;
@@ -94,15 +99,18 @@ TEST_F(StepAnalysisTest, IdealBandShowsTheFiguresOfTheDefaultInputs) {
 TEST_F(StepAnalysisTest, MissingExtraAndCoveredCellsArePaintedInTheirColours) {
     chooseMethod("Thin Line");
     // The default thin line leaves out (8, 4) and paints (20, 8) beyond the
-    // band; (4, 2) is its first cell, painted and ideal.
+    // band; (4, 2) is its first cell, painted and ideal. A painted cell is
+    // marked by a ring around its number, an empty one on its centre.
     const QColor before = shownAtCentre({8, 4});
+    const QColor ringBefore = shownOnRing({20, 8});
     window->idealBandAction()->trigger();
     EXPECT_EQ(shownAtCentre({8, 4}), toQColor(kMissingColour));
     EXPECT_EQ(shownAtCentre({16, 7}), toQColor(kMissingColour));
-    EXPECT_EQ(shownAtCentre({20, 8}), toQColor(kExtraColour));
-    EXPECT_EQ(shownAtCentre({4, 2}), toQColor(kCoveredColour));
+    EXPECT_EQ(shownOnRing({20, 8}), toQColor(kExtraColour));
+    EXPECT_EQ(shownOnRing({4, 2}), toQColor(kCoveredColour));
     window->idealBandAction()->trigger();
     EXPECT_EQ(shownAtCentre({8, 4}), before);
+    EXPECT_EQ(shownOnRing({20, 8}), ringBefore);
 }
 
 TEST_F(StepAnalysisTest, ReflectedLinesMarkTheCellsTheWindowDraws) {
@@ -143,7 +151,7 @@ TEST_F(StepAnalysisTest, CompareMethodsShowsBothWalksFiguresAndTheCellsOnlyOnePa
     ASSERT_FALSE(onlyParallel.empty());
     for (const auto& cell : onlyPerpendicular) EXPECT_FALSE(onlyParallel.contains(cell));
     const auto [x, y] = *onlyParallel.begin();
-    EXPECT_EQ(shownAtCentre({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}),
+    EXPECT_EQ(shownOnRing({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}),
               toQColor(kOnlyParallelColour));
 }
 
