@@ -1,6 +1,7 @@
 #include "stepwin/stepthroughwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -52,16 +53,18 @@ QString text(std::string_view s) {
 }
 
 QString figuresText(const CoverageFigures& f, char32_t separator) {
+    const auto figure = [](std::string_view label, const QString& value) {
+        return text(label) + QStringLiteral(": ") + value;
+    };
     QString area = QString::number(f.bandArea, 'f', 2);
     area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
-    const QString sep = QStringLiteral("   ");
-    return text(kPaintedLabel) + QStringLiteral(": ") + QString::number(f.painted) +
-           QStringLiteral(" (") + text(kBandAreaLabel) + QStringLiteral(": ") + area +
-           QStringLiteral(")") + sep + text(kIdealLabel) + QStringLiteral(": ") +
-           QString::number(f.ideal) + sep + text(kMissingLabel) + QStringLiteral(": ") +
-           QString::number(f.missing) + sep + text(kExtraLabel) + QStringLiteral(": ") +
-           QString::number(f.extra) + sep + text(kRepaintedLabel) + QStringLiteral(": ") +
-           QString::number(f.repainted);
+    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QStringLiteral(" (") +
+                           figure(kBandAreaLabel, area) + QLatin1Char(')'),
+                       figure(kIdealLabel, QString::number(f.ideal)),
+                       figure(kMissingLabel, QString::number(f.missing)),
+                       figure(kExtraLabel, QString::number(f.extra)),
+                       figure(kRepaintedLabel, QString::number(f.repainted))}
+        .join(QStringLiteral("   "));
 }
 
 QString refusalText(IdealBand::Refusal refusal) {
@@ -367,7 +370,10 @@ void StepThroughWindow::showSweepChart() {
     SweepInputs inputs;
     inputs.thickness = line.thickness;
     inputs.thickvar = line.thickvar;
+    // Thick bands take seconds; the cursor says the window is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto sweep = sweepAngles(inputs);
+    QApplication::restoreOverrideCursor();
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
         showMessageDialog(this, tr("Cannot chart the sweep: %1")
                                     .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
