@@ -2,12 +2,14 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysisstyle.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/qtcolourfont.h"
 
@@ -16,11 +18,23 @@ namespace {
 constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
 const QColor kCurrentMark{255, 140, 0};
 const QColor kRunTint{40, 110, 255, 48};
+// An overlay's marks, inside the cell's outline, which stays as the grid
+// painters painted it: on a painted cell a ring 3 pixels wide around its
+// number, on an empty one a square of 9 by 9 pixels on its centre.
+constexpr int kRingReach = 8;
+constexpr int kRingWidth = 3;
+constexpr int kMarkReach = 4;
+constexpr int kOverlayPen = 2;
 
 // A colour whose text reads on the fill.
 QColor textOn(Colour fill) {
     const int light = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114;
     return light < 128000 ? Qt::white : Qt::black;
+}
+
+// The pixels within reach of c, both ways.
+QRect markSquare(ImagePoint c, int reach) {
+    return QRect(c.x - reach, c.y - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
 }  // namespace
@@ -117,6 +131,11 @@ void StepGridView::setFilled(bool filled) {
     viewport()->update();
 }
 
+void StepGridView::setOverlay(GridOverlay overlay) {
+    overlay_ = std::move(overlay);
+    viewport()->update();
+}
+
 void StepGridView::updateScrollBars() {
     // Scroll values are device pixels, so every scroll position keeps the
     // picture's pixels on whole device pixels.
@@ -209,6 +228,41 @@ void StepGridView::paintEvent(QPaintEvent*) {
     painter.translate(-region.left, -region.top);
     if (filled_) paintFill(painter, region);
     paintMarks(painter, region);
+    if (!overlay_.empty()) paintOverlay(painter, region);
+}
+
+void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
+    // Grid coordinates to picture pixels: the middle of a centre's pixel.
+    const ImagePoint origin = picture_.centre({0, 0});
+    const auto at = [origin](BandCorner c) {
+        return QPointF(origin.x + 0.5 + c.x * StepPicture::kPitch,
+                       origin.y + 0.5 - c.y * StepPicture::kPitch);
+    };
+    if (!overlay_.outline.empty()) {
+        QPolygonF outline;
+        for (const BandCorner& corner : overlay_.outline) outline << at(corner);
+        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPen));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(outline);
+    }
+    if (overlay_.idealLine) {
+        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
+        painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
+    }
+    for (const GridOverlay::Mark& mark : overlay_.marks) {
+        const ImagePoint c = picture_.centre(mark.cell);
+        if (c.x + kRingReach < region.left || c.x - kRingReach >= region.right ||
+            c.y + kRingReach < region.top || c.y - kRingReach >= region.bottom)
+            continue;
+        const QColor colour = toQColor(mark.colour);
+        if (!mark.painted) {
+            painter.fillRect(markSquare(c, kMarkReach), colour);
+            continue;
+        }
+        const QRegion ring = QRegion(markSquare(c, kRingReach))
+                                 .subtracted(markSquare(c, kRingReach - kRingWidth));
+        for (const QRect& part : ring) painter.fillRect(part, colour);
+    }
 }
 
 void StepGridView::paintFill(QPainter& painter, PixelRect region) const {

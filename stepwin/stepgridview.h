@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <optional>
 
+#include "stepwin/gridoverlay.h"
 #include "stepwin/steppicture.h"
 
 // The Step Through window's grid: its picture at a whole number of device
@@ -34,6 +35,10 @@ public:
 
     void setFilled(bool filled);
     bool filled() const { return filled_; }
+
+    // Drawn over the cells and marks; an empty overlay draws nothing.
+    void setOverlay(GridOverlay overlay);
+    const GridOverlay& overlay() const { return overlay_; }
 
     // Where the centre of grid point p is shown, in widget coordinates.
     QPoint widgetPoint(GridPoint p) const;
@@ -68,11 +73,13 @@ private:
     void zoomAround(int zoom, QPointF widget);
     void paintMarks(class QPainter& painter, PixelRect region) const;
     void paintFill(class QPainter& painter, PixelRect region) const;
+    void paintOverlay(class QPainter& painter, PixelRect region) const;
 
     StepPicture& picture_;
     int shown_ = 0;
     int zoom_ = 2;
     bool filled_ = false;
+    GridOverlay overlay_;
     bool stale_ = true;  // the picture must be painted afresh
     PixelRect bounds_;  // the picture's bounds when last laid out
     Drag drag_ = Drag::none;

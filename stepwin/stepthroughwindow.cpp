@@ -1,6 +1,7 @@
 #include "stepwin/stepthroughwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -17,14 +18,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "analysis/analysisstyle.h"
+#include "analysis/methodanalysis.h"
 #include "mainwin/inputreading.h"
 #include "platform/qt/messagedialog.h"
+#include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/stepexport.h"
+#include "stepwin/stepanalysis.h"
 #include "stepwin/stepgridview.h"
 #include "stepwin/steptimeline.h"
+#include "stepwin/sweepchartdialog.h"
 
 namespace {
 
@@ -40,6 +46,46 @@ QLineEdit* addEdit(QToolBar* bar, const QString& caption, int width) {
     bar->addWidget(edit);
     bar->addSeparator();
     return edit;
+}
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString figuresText(const CoverageFigures& f, char32_t separator) {
+    const auto figure = [](std::string_view label, const QString& value) {
+        return text(label) + QStringLiteral(": ") + value;
+    };
+    QString area = QString::number(f.bandArea, 'f', 2);
+    area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
+    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QStringLiteral(" (") +
+                           figure(kBandAreaLabel, area) + QLatin1Char(')'),
+                       figure(kIdealLabel, QString::number(f.ideal)),
+                       figure(kMissingLabel, QString::number(f.missing)),
+                       figure(kExtraLabel, QString::number(f.extra)),
+                       figure(kRepaintedLabel, QString::number(f.repainted))}
+        .join(QStringLiteral("   "));
+}
+
+QString refusalText(IdealBand::Refusal refusal) {
+    switch (refusal) {
+    case IdealBand::Refusal::notFirstOctant: return QObject::tr("Not analysed: the line is not drawn");
+    case IdealBand::Refusal::notANumber:
+        return QObject::tr("Not analysed: a thickness is not a number");
+    case IdealBand::Refusal::tooLarge: return QObject::tr("Not analysed: the band is too large");
+    }
+    return {};
+}
+
+// A legend entry: a square of the colour and its text.
+QString legendEntry(Colour c, std::string_view caption) {
+    return QStringLiteral("<span style=\"color:%1\">\u25A0</span>&nbsp;%2&nbsp;&nbsp;&nbsp; ")
+        .arg(toQColor(c).name(), text(caption).toHtmlEscaped());
+}
+
+void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
+              bool painted = true) {
+    for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
 }
 
 }  // namespace
@@ -87,8 +133,22 @@ void StepThroughWindow::createControls() {
     note_->setContentsMargins(6, 2, 6, 2);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     view_ = new StepGridView(picture_, area);
+    figures_ = new QLabel(area);
+    figures_->setWordWrap(true);
+    figures_->setContentsMargins(6, 0, 6, 0);
+    figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    figures_->setAccessibleName(tr("Figures"));
+    figures_->hide();
+    legend_ = new QLabel(area);
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setWordWrap(true);
+    legend_->setContentsMargins(6, 0, 6, 0);
+    legend_->setAccessibleName(tr("Legend"));
+    legend_->hide();
     timeline_ = new StepTimeline(area);
     layout->addWidget(note_);
+    layout->addWidget(figures_);
+    layout->addWidget(legend_);
     layout->addWidget(view_, 1);
     layout->addWidget(timeline_);
     setCentralWidget(area);
@@ -162,6 +222,17 @@ void StepThroughWindow::createActions() {
     connect(zoomOut, &QAction::triggered, view_, &StepGridView::zoomOut);
     connect(fit, &QAction::triggered, view_, &StepGridView::fitLine);
     connect(fill_, &QAction::toggled, view_, &StepGridView::setFilled);
+    viewMenu->addSeparator();
+    idealBand_ = viewMenu->addAction(tr("Ideal Band"));
+    idealBand_->setCheckable(true);
+    idealBand_->setShortcut(Qt::CTRL | Qt::Key_B);
+    compare_ = viewMenu->addAction(tr("Compare Methods"));
+    compare_->setCheckable(true);
+    compare_->setShortcut(Qt::CTRL | Qt::Key_M);
+    sweepChart_ = viewMenu->addAction(tr("Sweep Chart\u2026"));
+    connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
+    connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
+    connect(sweepChart_, &QAction::triggered, this, &StepThroughWindow::showSweepChart);
 }
 
 void StepThroughWindow::createKeys(QWidget* area) {
@@ -212,6 +283,12 @@ StepTexts StepThroughWindow::texts() const {
     return texts;
 }
 
+ThickLine StepThroughWindow::thickLine() const {
+    StepTexts thick = texts();
+    thick.method = DrawingMethod::ThickPerpendicular;
+    return readStepTexts(thick, separator_).line;
+}
+
 void StepThroughWindow::redraw() {
     if (filling_) return;
     const StepTexts current = texts();
@@ -234,7 +311,78 @@ void StepThroughWindow::redraw() {
     timeline_->setCells(cellCount, std::move(runStarts));
     if (atEnd) timeline_->last();
     view_->lineChanged(timeline_->position());
+    updateOverlay();
     showPosition(timeline_->position());
+}
+
+void StepThroughWindow::updateOverlay() {
+    const bool band = idealBand_ && idealBand_->isChecked();
+    const bool compare = compare_ && compare_->isChecked();
+    GridOverlay overlay;
+    QStringList figures;
+    QString legend;
+    if (band) {
+        const auto analysed = analyseTracedLine(traced_);
+        if (const auto* a = std::get_if<StepAnalysis>(&analysed)) {
+            overlay.outline = a->outline;
+            overlay.idealLine = GridOverlay::Segment{a->lineStart, a->lineEnd};
+            if (!compare) {
+                addMarks(overlay, a->analysis.coveredCells, kCoveredColour);
+                addMarks(overlay, a->analysis.extraCells, kExtraColour);
+                addMarks(overlay, a->analysis.missingCells, kMissingColour, false);
+                figures << figuresText(a->analysis.figures, separator_);
+                legend += legendEntry(kCoveredColour, kCoveredLegend) +
+                          legendEntry(kExtraColour, kExtraLegend) +
+                          legendEntry(kMissingColour, kMissingLegend);
+            }
+        } else if (!compare) {
+            figures << refusalText(std::get<IdealBand::Refusal>(analysed));
+        }
+        legend += legendEntry(kBandOutlineColour, kBandOutlineLegend) +
+                  legendEntry(kIdealLineColour, kIdealLineLegend);
+    }
+    if (compare) {
+        // Both thick walks of the same inputs, each held against its band.
+        const ThickLine line = thickLine();
+        const TracedLine perpendicular = traceLine(DrawingMethod::ThickPerpendicular, line);
+        const TracedLine parallel = traceLine(DrawingMethod::ThickParallel, line);
+        for (const TracedLine* walk : {&perpendicular, &parallel}) {
+            const auto analysed = analyseTracedLine(*walk);
+            const auto* a = std::get_if<StepAnalysis>(&analysed);
+            figures << text(methodCaption(walk->method)) + QStringLiteral(":   ") +
+                           (a ? figuresText(a->analysis.figures, separator_)
+                              : refusalText(std::get<IdealBand::Refusal>(analysed)));
+        }
+        addMarks(overlay, cellsOnlyIn(perpendicular, parallel), kOnlyPerpendicularColour);
+        addMarks(overlay, cellsOnlyIn(parallel, perpendicular), kOnlyParallelColour);
+        legend = legendEntry(kOnlyPerpendicularColour, kOnlyPerpendicularLegend) +
+                 legendEntry(kOnlyParallelColour, kOnlyParallelLegend) + legend;
+    }
+    figures_->setText(figures.join(QLatin1Char('\n')));
+    legend_->setText(legend);
+    figures_->setVisible(band || compare);
+    legend_->setVisible(band || compare);
+    view_->setOverlay(std::move(overlay));
+}
+
+void StepThroughWindow::showSweepChart() {
+    const ThickLine line = thickLine();
+    SweepInputs inputs;
+    inputs.thickness = line.thickness;
+    inputs.thickvar = line.thickvar;
+    // Thick bands take seconds; the cursor says the window is busy.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto sweep = sweepAngles(inputs);
+    QApplication::restoreOverrideCursor();
+    if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
+        showMessageDialog(this, tr("Cannot chart the sweep: %1")
+                                    .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
+        return;
+    }
+    if (!chartDialog_) chartDialog_ = new SweepChartDialog(this);
+    chartDialog_->setSweep(std::get<Sweep>(sweep));
+    chartDialog_->show();
+    chartDialog_->raise();
 }
 
 void StepThroughWindow::showPosition(int shown) {

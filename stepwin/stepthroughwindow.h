@@ -17,6 +17,7 @@ class QTableView;
 class QTableWidget;
 class DecisionTableModel;
 class StepGridView;
+class SweepChartDialog;
 class StepTimeline;
 
 // The Step Through window: one drawing walked cell by cell on a grid that
@@ -41,7 +42,17 @@ public:
     QLabel* noteLabel() const { return note_; }
     QLineEdit* startEdit() const { return start_; }
     QLineEdit* endEdit() const { return end_; }
+    QLineEdit* thicknessEdit() const { return thickness_; }
+    QLineEdit* variationEdit() const { return variation_; }
     QComboBox* methodBox() const { return method_; }
+    // The overlay's figures and legend, hidden while no overlay is on.
+    QLabel* figuresLabel() const { return figures_; }
+    QLabel* legendLabel() const { return legend_; }
+    QAction* idealBandAction() const { return idealBand_; }
+    QAction* compareAction() const { return compare_; }
+    QAction* sweepChartAction() const { return sweepChart_; }
+    // Null until the sweep chart is first shown.
+    SweepChartDialog* sweepChartDialog() const { return chartDialog_; }
 
     // The value the decisions panel shows for a name; empty when it has no
     // such line.
@@ -61,11 +72,17 @@ private:
     void createActions();
     void createKeys(QWidget* area);
     StepTexts texts() const;
+    // The inputs read as a thick walk reads them, whatever the method.
+    ThickLine thickLine() const;
     // Reads the controls, traces their line and shows it.
     void redraw();
     void showPosition(int shown);
     void moveEndPoint(bool start, GridPoint p);
     void showRunOf(int cell);
+    // Holds the drawing against its band, or the two thick walks against
+    // each other, as the View menu asks.
+    void updateOverlay();
+    void showSweepChart();
 
     char32_t separator_;
     QtTextRenderer text_;
@@ -86,5 +103,11 @@ private:
     QTableView* runs_ = nullptr;
     DecisionTableModel* runsModel_ = nullptr;
     QAction* fill_ = nullptr;
+    QAction* idealBand_ = nullptr;
+    QAction* compare_ = nullptr;
+    QAction* sweepChart_ = nullptr;
+    QLabel* figures_ = nullptr;
+    QLabel* legend_ = nullptr;
+    SweepChartDialog* chartDialog_ = nullptr;
     bool filling_ = false;  // the controls are being filled, not edited
 };

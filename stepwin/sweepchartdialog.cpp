@@ -1,0 +1,39 @@
+#include "stepwin/sweepchartdialog.h"
+
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "charts/sweepchart.h"
+
+namespace {
+
+// The view owns the chart it shows and hands back the one it showed before,
+// which is deleted here.
+void showChart(QChartView& view, std::unique_ptr<QChart> chart) {
+    std::unique_ptr<QChart> before(view.chart());
+    view.setChart(chart.release());
+}
+
+}  // namespace
+
+SweepChartDialog::SweepChartDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Sweep Chart"));
+    auto* layout = new QVBoxLayout(this);
+    painted_ = new QChartView(this);
+    missing_ = new QChartView(this);
+    for (QChartView* view : {painted_, missing_}) {
+        view->setRenderHint(QPainter::Antialiasing);
+        layout->addWidget(view, 1);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(kSweepPictureSize);
+}
+
+void SweepChartDialog::setSweep(const Sweep& sweep) {
+    showChart(*painted_, sweepChart(sweep, SweepChartKind::paintedAndIdeal));
+    showChart(*missing_, sweepChart(sweep, SweepChartKind::missingAndExtra));
+}
