@@ -43,13 +43,18 @@ public:
         // Exact comparison of the integer term with the stored single.
         for (stepIndex_ = 0; static_cast<double>(distanceTerm) < limit; ++stepIndex_) {
             if (stepIndex_ != 0) painter_.LinkStart(previousStart, runStart);
-            if (observer_)
-                observer_->runBegins({.stepIndex = stepIndex_,
-                                      .walkError = walkError,
-                                      .startError = startError,
-                                      .distanceTerm = distanceTerm,
-                                      .thickness = line_.thickness,
-                                      .thicknessLimit = thicknessLimit});
+            // Tells the observer of the run about to be drawn.
+            const auto runBegins = [&](bool extra) {
+                if (observer_)
+                    observer_->runBegins({.stepIndex = stepIndex_,
+                                          .extra = extra,
+                                          .walkError = walkError,
+                                          .startError = startError,
+                                          .distanceTerm = distanceTerm,
+                                          .thickness = line_.thickness,
+                                          .thicknessLimit = thicknessLimit});
+            };
+            runBegins(false);
             DrawParallel(runStart, startError);
             // A tie moves left.
             if (walkError < terms_.stepThreshold) {
@@ -74,14 +79,7 @@ public:
                         return;
                     }
                     painter_.LinkStart(previousStart, runStart);
-                    if (observer_)
-                        observer_->runBegins({.stepIndex = stepIndex_,
-                                              .extra = true,
-                                              .walkError = walkError,
-                                              .startError = startError,
-                                              .distanceTerm = distanceTerm,
-                                              .thickness = line_.thickness,
-                                              .thicknessLimit = thicknessLimit});
+                    runBegins(true);
                     DrawParallel(runStart, startError);
                     ++runStart.y;
                 }
