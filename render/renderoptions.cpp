@@ -42,8 +42,9 @@ struct Parser {
     Parser() {
         parser.setApplicationDescription(
             "Draws one line as one click of the thickline window would, without a window.\n"
-            "Exit status: 0 drawn, 1 line refused (not in the first octant), 2 bad command "
-            "line or a refused text, 3 a file could not be written.");
+            "Exit status: 0 drawn, 1 line refused (not in the first octant) or a sweep's band "
+            "that cannot be listed, 2 bad command line, a refused text or nothing to write, 3 a "
+            "file could not be written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
                            separator, png, svg, scale, json, strict});
         analysis.addTo(parser);
