@@ -38,6 +38,6 @@ void CanvasLog::paintPixel(ImagePoint at, Colour c) {
 }
 
 void CanvasLog::keep(Operation operation) {
-    operations_.push_back(std::move(operation));
+    if (keeping_) operations_.push_back(std::move(operation));
     if (changed_) changed_();
 }

@@ -7,15 +7,19 @@
 
 #include "platform/canvasdevice.h"
 
-// Paints every operation on a target device and keeps the operations that
-// made the current picture, so that they can be painted again on another
-// device. A rectangle that covers the whole picture, or all of it but its
+// Paints every operation on a target device and, once asked to, keeps the
+// operations that made the current picture, so that they can be painted
+// again on another device. A rectangle that covers the whole picture, or all of it but its
 // last column and row, hides everything before it: the log starts afresh
 // there.
 class CanvasLog final : public CanvasDevice {
 public:
     CanvasLog(CanvasDevice& target, int width, int height)
         : target_(target), width_(width), height_(height) {}
+
+    // Keeps the operations from now on. Keeping them costs about as much as
+    // painting them, so only a picture that is painted again asks for it.
+    void startKeeping() { keeping_ = true; }
 
     // Called after every painting operation.
     void setObserver(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -58,6 +62,7 @@ private:
     CanvasDevice& target_;
     int width_;
     int height_;
+    bool keeping_ = false;
     std::vector<Operation> operations_;
     std::function<void()> changed_;
 };

@@ -7,6 +7,7 @@ Canvas& ImageSurface::canvas() {
     if (!drawing_) {
         drawing_ = std::make_unique<Drawing>(width_, height_, *text_);
         drawing_->log.setObserver(changed_);
+        if (keepOperations_) drawing_->log.startKeeping();
     }
     return drawing_->canvas;
 }

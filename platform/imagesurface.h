@@ -28,9 +28,15 @@ public:
     // Called after every painting operation on the bitmap, from the first on.
     void setChangeObserver(std::function<void()> changed);
 
+    // Keeps what paintPicture needs from the first drawing on; called before
+    // the first canvas request. Off by default: it costs about as much as the
+    // painting itself.
+    void keepOperations() { keepOperations_ = true; }
+
     // Paints the picture again on a device that starts white, as the bitmap
     // did: first the pixels left from before the last wipe, then every
-    // operation since that wipe. Nothing before the first drawing.
+    // operation since that wipe. Nothing before the first drawing, nor
+    // without keepOperations.
     void paintPicture(PaintingDevice& device) const;
 
     Canvas& canvas();
@@ -53,6 +59,7 @@ private:
     int width_;
     int height_;
     TextRenderer* text_;
+    bool keepOperations_ = false;
     std::function<void()> changed_;
     std::unique_ptr<Drawing> drawing_;
 };

@@ -10,6 +10,7 @@
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent), surface_(0, 0, text_) {
     setAttribute(Qt::WA_StaticContents);
+    surface_.keepOperations();  // Save Picture As paints the picture again as SVG
     surface_.setChangeObserver([this] { requestRepaint(); });
 }
 

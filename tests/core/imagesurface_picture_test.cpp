@@ -41,6 +41,7 @@ public:
 TEST(ImageSurfacePictureTest, PaintsThePictureAgainFromTheLastWipeOn) {
     BoxTextRenderer text;
     ImageSurface surface(20, 10, text);
+    surface.keepOperations();
     Canvas& canvas = surface.canvas();
     canvas.setPixel(3, 3, clRed);   // wiped away
     canvas.setPixel(19, 5, clRed);  // in the last column, which the wipe leaves
