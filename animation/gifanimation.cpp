@@ -78,9 +78,11 @@ GifAnimation::Result GifAnimation::encode() const {
     int error = 0;
     GifFileType* gif = EGifOpen(&result.bytes, appendBytes, &error);
     if (!gif) return {{}, GifErrorString(error)};
+    // Frame delays are GIF89a; the version must be set before the header is
+    // written with the screen descriptor.
+    EGifSetGifVersion(gif, true);
     ColorMapObject* map = GifMakeMapObject(tableSize, colours.data());
     bool written = map && EGifPutScreenDesc(gif, width_, height_, 8, 0, map) == GIF_OK;
-    EGifSetGifVersion(gif, true);
     for (const Frame& frame : frames_) {
         if (!written) break;
         GraphicsControlBlock control{};

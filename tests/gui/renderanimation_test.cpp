@@ -42,7 +42,10 @@ TEST(RenderAnimationTest, GifHasAFramePerCellWithItsDelaysAndEndsOnThePicture) {
     const QString gif = dir.filePath("perp.gif");
     const QString png = dir.filePath("perp.png");
     ASSERT_EQ(render({"--method", "perp", "--gif", gif, "--frame-ms", "40", "--png", png}).exitCode, 0);
-    const ReadGif read = readGif(contents(gif));
+    const QByteArray data = contents(gif);
+    // Frame delays need the GIF89a header.
+    EXPECT_EQ(data.left(6), "GIF89a");
+    const ReadGif read = readGif(data);
     ASSERT_TRUE(read.ok);
     // The empty grid and one frame for each of the 105 cells.
     ASSERT_EQ(read.frames.size(), 106u);
