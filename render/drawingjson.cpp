@@ -5,12 +5,11 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "platform/colourtext.h"
+#include "platform/qt/qtext.h"
+
 QString hexColour(Colour c) {
-    return QStringLiteral("#%1%2%3")
-        .arg(c.red(), 2, 16, QLatin1Char('0'))
-        .arg(c.green(), 2, 16, QLatin1Char('0'))
-        .arg(c.blue(), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return toQString(colourHex(c));
 }
 
 QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {

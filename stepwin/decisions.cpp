@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/colourtext.h"
 #include "platform/textconv.h"
 
 namespace {
@@ -11,12 +12,7 @@ std::u32string number(std::int64_t value) { return integerToText(value); }
 std::u32string point(GridPoint p) { return U"(" + number(p.x) + U", " + number(p.y) + U")"; }
 
 std::u32string colourName(Colour c) {
-    static constexpr char32_t kHex[] = U"0123456789ABCDEF";
-    std::u32string text = U"#";
-    for (const std::uint8_t byte : {c.red(), c.green(), c.blue()}) {
-        text += kHex[byte >> 4];
-        text += kHex[byte & 0xF];
-    }
+    const std::u32string text = colourHex(c);
     if (c == clBlack) return text + U" black";
     if (c == clGray) return text + U" gray";
     if (c == clSilver) return text + U" silver";
