@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "mainwin/helptext.h"
+#include "mainwin/patternnames.h"
 #include "mainwin/picturemenu.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
@@ -113,9 +114,7 @@ void TForm1::createControls() {
     setBlackText(startcb, pixelFont("MS Sans Serif", -11, QFont::SansSerif));
     startcb->setGeometry(72, 152, 169, 17);
     patterncombo = new DropDownCombo(this);
-    patterncombo->addItems({QStringLiteral("Solid line"), QStringLiteral("Longitudinal stripes"),
-                            QStringLiteral("Transverse stripes"), QStringLiteral("Checkerboard"),
-                            QStringLiteral("Diagonal1"), QStringLiteral("Diagonal2")});
+    patterncombo->addItems(patternNames());
     patterncombo->setEditText(QStringLiteral("patterncombo"));
     patterncombo->setGeometry(464, 152, 153, 24);
     helpbtn = makeButton(this, "Help", {464, 584, 89, 33});

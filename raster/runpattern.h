@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/colour.h"
+#include "raster/patterncolor.h"
 
 // The colours PatternColor gives the cells of one run, worked out once per
 // run. Within a run one run coordinate is the step index, fixed, and the
@@ -18,7 +19,7 @@ public:
 
     // Each pattern's colour by [s < 0][s & 3], the last for no pattern.
     using ColourTable = Colour[2][4];
-    static constexpr int kPatterns = 6;
+    static constexpr int kPatterns = static_cast<int>(kPatternNames.size());
 
     RunPattern(int patternIndex, std::int16_t step, Place place) {
         const bool acrossVaries = place == Place::Across;

@@ -21,6 +21,7 @@
 #include "analysis/analysisstyle.h"
 #include "analysis/methodanalysis.h"
 #include "mainwin/inputreading.h"
+#include "mainwin/patternnames.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
@@ -33,10 +34,6 @@
 #include "stepwin/sweepchartdialog.h"
 
 namespace {
-
-const QStringList kPatterns = {QStringLiteral("Solid line"),   QStringLiteral("Longitudinal stripes"),
-                               QStringLiteral("Transverse stripes"), QStringLiteral("Checkerboard"),
-                               QStringLiteral("Diagonal1"),    QStringLiteral("Diagonal2")};
 
 QLineEdit* addEdit(QToolBar* bar, const QString& caption, int width) {
     bar->addWidget(new QLabel(caption + QLatin1Char(' '), bar));
@@ -117,7 +114,7 @@ void StepThroughWindow::createControls() {
     variation_ = addEdit(bar, tr("Variation"), 60);
     bar->addWidget(new QLabel(tr("Pattern "), bar));
     pattern_ = new QComboBox(bar);
-    pattern_->addItems(kPatterns);
+    pattern_->addItems(patternNames());
     pattern_->setAccessibleName(tr("Pattern"));
     bar->addWidget(pattern_);
     bar->addSeparator();

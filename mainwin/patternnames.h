@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The items of a pattern list, in pattern index order.
+QStringList patternNames();
