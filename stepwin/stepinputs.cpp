@@ -14,12 +14,8 @@ std::u32string quoted(std::u32string_view text) {
     return U"\u201C" + shown + U"\u201D";
 }
 
-std::u32string firstCharacters(const std::u32string& text) {
-    return text.substr(0, kMaxTextRead);
-}
-
 GridPoint readPointNoting(const std::u32string& text, std::vector<std::u32string>& notes) {
-    const PointReading reading = readPoint(firstCharacters(text));
+    const PointReading reading = readPoint(text);
     if (reading.xFellBack || reading.yFellBack)
         notes.push_back(quoted(text) + U" read as " + integerToText(reading.point.x) + U"  " +
                         integerToText(reading.point.y));
@@ -28,7 +24,7 @@ GridPoint readPointNoting(const std::u32string& text, std::vector<std::u32string
 
 float readRealNoting(const std::u32string& text, float fallback, char32_t separator,
                      std::vector<std::u32string>& notes) {
-    if (const auto value = readSingle(firstCharacters(text), separator)) return *value;
+    if (const auto value = readSingle(text, separator)) return *value;
     notes.push_back(quoted(text) + U" read as " + realToText(fallback, separator));
     return fallback;
 }

@@ -7,7 +7,8 @@
 #include "raster/thickline.h"
 
 // The inputs of the Step Through window as the user gives them: the texts
-// of the main window's edit boxes, its pattern and check box, and a method.
+// of its edit boxes, as the drawing buttons read them (at most kMaxTextRead
+// characters each), its pattern and check box, and a method.
 struct StepTexts {
     std::u32string start;
     std::u32string end;
