@@ -66,15 +66,13 @@ void checkRefusal(const DrawingInput& input, IdealBand::Refusal refusal) {
         fail("refused as not a number: " + std::to_string(notANumber));
 }
 
-bool byColumn(GridPoint a, GridPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
-
 // painted is sorted by column.
 void checkCells(const DrawingInput& input, const IdealBand& band,
                 const std::vector<GridPoint>& cells, bool inside, bool painted,
                 const std::vector<GridPoint>& sortedPainted, const char* list) {
     for (const GridPoint cell : cells) {
         const bool isPainted =
-            std::binary_search(sortedPainted.begin(), sortedPainted.end(), cell, byColumn);
+            std::binary_search(sortedPainted.begin(), sortedPainted.end(), cell);
         if (band.contains(cell) != inside || isPainted != painted)
             fail(std::string(list) + " cell " + pointText(cell) + " is not one");
         if (const auto plain = plainlyInside(input, cell); plain && *plain != inside)
@@ -105,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (f.painted != f.ideal - f.missing + f.extra) fail("painted != ideal - missing + extra");
     if (f.ideal != count(analysis.coveredCells) + f.missing) fail("ideal != covered + missing");
     std::vector<GridPoint> sorted = painted;
-    std::sort(sorted.begin(), sorted.end(), byColumn);
+    std::sort(sorted.begin(), sorted.end());
     checkCells(input, ideal, analysis.coveredCells, true, true, sorted, "covered");
     checkCells(input, ideal, analysis.missingCells, true, false, sorted, "missing");
     checkCells(input, ideal, analysis.extraCells, false, true, sorted, "extra");

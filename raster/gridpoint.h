@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 // A grid position: x grows to the right, y grows upwards; (0, 0) is the
@@ -9,4 +10,6 @@ struct GridPoint {
     std::int16_t y = 0;
 
     friend constexpr bool operator==(GridPoint, GridPoint) = default;
+    // Column by column, upwards within a column.
+    friend constexpr auto operator<=>(GridPoint, GridPoint) = default;
 };

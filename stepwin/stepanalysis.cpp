@@ -6,11 +6,6 @@
 
 namespace {
 
-// Column by column, upwards within a column: the order of the analysis' lists.
-bool byColumn(GridPoint a, GridPoint b) {
-    return a.x != b.x ? a.x < b.x : a.y < b.y;
-}
-
 // A corner of the first-octant band at its place on the reflected line: the
 // swap first, then the negations, about origin.
 BandCorner cornerBack(const OctantReflection& reflection, GridPoint origin, BandCorner c) {
@@ -24,14 +19,14 @@ BandCorner cornerBack(const OctantReflection& reflection, GridPoint origin, Band
 
 void mapBack(const OctantReflection& reflection, GridPoint origin, std::vector<GridPoint>& cells) {
     for (GridPoint& p : cells) p = reflection.fromFirstOctant(origin, p);
-    std::sort(cells.begin(), cells.end(), byColumn);
+    std::sort(cells.begin(), cells.end());
 }
 
 std::vector<GridPoint> sortedCells(const TracedLine& traced) {
     std::vector<GridPoint> cells;
     cells.reserve(traced.trace.cells.size());
     for (const TraceCell& cell : traced.trace.cells) cells.push_back(cell.point);
-    std::sort(cells.begin(), cells.end(), byColumn);
+    std::sort(cells.begin(), cells.end());
     return cells;
 }
 
@@ -70,8 +65,7 @@ std::vector<GridPoint> cellsOnlyIn(const TracedLine& a, const TracedLine& b) {
     const std::vector<GridPoint> inA = sortedCells(a);
     const std::vector<GridPoint> inB = sortedCells(b);
     std::vector<GridPoint> only;
-    std::set_difference(inA.begin(), inA.end(), inB.begin(), inB.end(), std::back_inserter(only),
-                        byColumn);
+    std::set_difference(inA.begin(), inA.end(), inB.begin(), inB.end(), std::back_inserter(only));
     only.erase(std::unique(only.begin(), only.end()), only.end());
     return only;
 }
