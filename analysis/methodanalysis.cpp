@@ -16,10 +16,7 @@ std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, co
 std::vector<GridPoint> paintedCells(DrawingMethod method, const ThickLine& line) {
     PaintRecorder recorder;
     drawLine(method, line, recorder);
-    std::vector<GridPoint> cells;
-    for (const PaintCall& call : recorder.calls())
-        if (call.kind == PaintCall::Kind::Cell) cells.push_back(call.to);
-    return cells;
+    return cellPoints(recorder.calls());
 }
 
 std::variant<DrawingAnalysis, IdealBand::Refusal> analyseLine(DrawingMethod method,

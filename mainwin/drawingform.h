@@ -35,12 +35,15 @@ public:
 
     const DrawState& drawState() const { return state_; }
 
+    // The line as the last reading of the inputs left it, with the pattern
+    // and the check box of this moment.
+    ThickLine thickLine() const;
+
     // Also hands every painted cell, line and link to observer.
     void setCellObserver(CellPainter* observer) { observer_ = observer; }
 
 private:
     GridView view() { return {state_, controls_.imageSurface()}; }
-    ThickLine thickLine() const;
 
     FormControls& controls_;
     char32_t separator_;

@@ -23,6 +23,13 @@ std::vector<RecordedCell> cellsOf(const std::vector<PaintCall>& calls) {
     return cells;
 }
 
+std::vector<GridPoint> cellPoints(const std::vector<PaintCall>& calls) {
+    std::vector<GridPoint> points;
+    for (const PaintCall& call : calls)
+        if (call.kind == PaintCall::Kind::Cell) points.push_back(call.to);
+    return points;
+}
+
 std::vector<PaintCall> callsOf(const std::vector<PaintCall>& calls, PaintCall::Kind kind) {
     std::vector<PaintCall> chosen;
     for (const PaintCall& call : calls)

@@ -49,6 +49,9 @@ struct RecordedCell {
 
 std::vector<RecordedCell> cellsOf(const std::vector<PaintCall>& calls);
 
+// The points of the painted cells, in painting order, repeats kept.
+std::vector<GridPoint> cellPoints(const std::vector<PaintCall>& calls);
+
 // The calls of one kind, in order: the links or the joining lines.
 std::vector<PaintCall> callsOf(const std::vector<PaintCall>& calls, PaintCall::Kind kind);
 

@@ -25,18 +25,14 @@ QString refusalText(IdealBand::Refusal refusal) {
     return {};
 }
 
-QJsonValue analysisValue(bool accepted, DrawingMethod method, const DrawState& state,
+QJsonValue analysisValue(bool accepted, DrawingMethod method, const ThickLine& line,
                          const std::vector<PaintCall>& calls) {
     if (!accepted) return QJsonValue::Null;
-    const ThickLine line{state.startpt, state.endpt, state.thickness, state.thickvar};
     const auto band = idealBandOf(method, line);
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band))
         return QJsonObject{{"refused", refusalText(*refusal)}};
 
-    std::vector<GridPoint> painted;
-    for (const PaintCall& call : calls)
-        if (call.kind == PaintCall::Kind::Cell) painted.push_back(call.to);
-    const DrawingAnalysis analysis = analyseDrawing(std::get<IdealBand>(band), painted);
+    const DrawingAnalysis analysis = analyseDrawing(std::get<IdealBand>(band), cellPoints(calls));
     const CoverageFigures& f = analysis.figures;
     return QJsonObject{{"painted", qint64(f.painted)},
                        {"ideal", qint64(f.ideal)},
@@ -51,8 +47,8 @@ QJsonValue analysisValue(bool accepted, DrawingMethod method, const DrawState& s
 }  // namespace
 
 QByteArray withAnalysis(const QByteArray& drawingJson, bool accepted, DrawingMethod method,
-                        const DrawState& state, const std::vector<PaintCall>& calls) {
+                        const ThickLine& line, const std::vector<PaintCall>& calls) {
     QJsonObject drawing = QJsonDocument::fromJson(drawingJson).object();
-    drawing.insert("analysis", analysisValue(accepted, method, state, calls));
+    drawing.insert("analysis", analysisValue(accepted, method, line, calls));
     return QJsonDocument(drawing).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -34,9 +34,7 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     DrawState state = form.drawState();
     TracedLine traced;
     if (accepted)
-        traced = traceLine(options.method, {state.startpt, state.endpt, state.thickness,
-                                            state.thickvar, controls.patternIndex(),
-                                            controls.startPointsOnly()});
+        traced = traceLine(options.method, form.thickLine());
     const AnimationOptions& animation = options.animation;
     write(animation.trace, traceJson(accepted, traced));
     if (!animation.gif && !animation.frames) return true;

@@ -61,7 +61,7 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     rendering.json = drawingJson(rendering.accepted, recorder.calls());
     if (options.analysis.analyse)
         rendering.json = withAnalysis(rendering.json, rendering.accepted, options.method,
-                                      form.drawState(), recorder.calls());
+                                      form.thickLine(), recorder.calls());
     return rendering;
 }
 
