@@ -8,7 +8,7 @@
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "render/rendercontrols.h"
-#include "render/renderer.h"
+#include "render/startedform.h"
 #include "render/tracejson.h"
 #include "trace/tracereplay.h"
 
@@ -23,11 +23,9 @@ QString framePath(const QString& folder, int index, int count) {
 
 bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
                     QTextStream& err) {
-    RenderControls controls;
-    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
-    form.FormCreate();
-    form.FormShow();
-    typeInputs(options, controls);
+    StartedForm started(options, localeSeparator);
+    RenderControls& controls = started.controls;
+    DrawingForm& form = started.form;
     const bool accepted = form.ReadInputs();
 
     // The click's own state, from which the replay numbers the cells.

@@ -15,33 +15,14 @@
 #include "render/exitstatus.h"
 #include "render/output.h"
 #include "render/rendercontrols.h"
+#include "render/startedform.h"
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
-namespace {
-
-void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
-    if (text) controls.typeText(box, *text);
-}
-
-}  // namespace
-
-void typeInputs(const RenderOptions& options, RenderControls& controls) {
-    typeIfGiven(controls, EditBox::startedbx, options.start);
-    typeIfGiven(controls, EditBox::endedbx, options.end);
-    typeIfGiven(controls, EditBox::thickedbx, options.thickness);
-    typeIfGiven(controls, EditBox::tvaredbx, options.variation);
-    controls.setPatternIndex(options.pattern);
-    controls.setStartPointsOnly(options.startPointsOnly);
-}
-
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
-    RenderControls controls;
-    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
-    form.FormCreate();
-    form.FormShow();
-
-    typeInputs(options, controls);
+    StartedForm started(options, localeSeparator);
+    RenderControls& controls = started.controls;
+    DrawingForm& form = started.form;
 
     // The SVG sees every operation from the wipe of the click on, which
     // paints the whole picture.

@@ -18,8 +18,5 @@ struct Rendering {
 
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator);
 
-// What a user types and chooses before the one click.
-void typeInputs(const RenderOptions& options, RenderControls& controls);
-
 // Renders and writes the files asked for; returns the exit status.
 int runRenderer(const RenderOptions& options, char32_t localeSeparator);

@@ -6,19 +6,15 @@
 #include "mainwin/drawingform.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
-#include "render/rendercontrols.h"
+#include "render/startedform.h"
 
 namespace {
 
 // The thickness and the variation as the window reads their texts,
 // fallbacks included.
 SweepInputs sweepInputs(const RenderOptions& options, char32_t localeSeparator) {
-    RenderControls controls;
-    DrawingForm form(controls, options.decimalSeparator.value_or(localeSeparator));
-    form.FormCreate();
-    form.FormShow();
-    if (options.thickness) controls.typeText(EditBox::thickedbx, *options.thickness);
-    if (options.variation) controls.typeText(EditBox::tvaredbx, *options.variation);
+    StartedForm started(options, localeSeparator);
+    DrawingForm& form = started.form;
     form.ReadInputs();
 
     SweepInputs inputs;
