@@ -1,12 +1,12 @@
 #include "render/analysisjson.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
 #include "analysis/drawinganalysis.h"
 #include "analysis/methodanalysis.h"
+#include "render/drawingjson.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ QJsonValue analysisValue(bool accepted, DrawingMethod method, const ThickLine& l
 
 }  // namespace
 
-QByteArray withAnalysis(const QByteArray& drawingJson, bool accepted, DrawingMethod method,
-                        const ThickLine& line, const std::vector<PaintCall>& calls) {
-    QJsonObject drawing = QJsonDocument::fromJson(drawingJson).object();
+QByteArray analysedDrawingJson(bool accepted, DrawingMethod method, const ThickLine& line,
+                               const std::vector<PaintCall>& calls) {
+    QJsonObject drawing = drawingObject(accepted, calls);
     drawing.insert("analysis", analysisValue(accepted, method, line, calls));
-    return QJsonDocument(drawing).toJson(QJsonDocument::Compact) + '\n';
+    return jsonText(drawing);
 }

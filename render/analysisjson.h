@@ -12,5 +12,5 @@
 // ...], "extra_cells": [[x, y], ...]}; {"refused": reason} when the band
 // cannot be made, and null when the line was refused. line is the line as
 // the click read it, calls what it painted.
-QByteArray withAnalysis(const QByteArray& drawingJson, bool accepted, DrawingMethod method,
-                        const ThickLine& line, const std::vector<PaintCall>& calls);
+QByteArray analysedDrawingJson(bool accepted, DrawingMethod method, const ThickLine& line,
+                               const std::vector<PaintCall>& calls);

@@ -12,7 +12,7 @@ QString hexColour(Colour c) {
     return toQString(colourHex(c));
 }
 
-QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {
+QJsonObject drawingObject(bool accepted, const std::vector<PaintCall>& calls) {
     QJsonArray cells;
     for (const RecordedCell& cell : cellsOf(calls))
         cells.append(QJsonArray{cell.number, cell.point.x, cell.point.y, hexColour(cell.colour),
@@ -20,6 +20,13 @@ QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {
     QJsonArray links;
     for (const PaintCall& link : callsOf(calls, PaintCall::Kind::Link))
         links.append(QJsonArray{link.from.x, link.from.y, link.to.x, link.to.y});
-    const QJsonObject drawing{{"accepted", accepted}, {"cells", cells}, {"links", links}};
-    return QJsonDocument(drawing).toJson(QJsonDocument::Compact) + '\n';
+    return {{"accepted", accepted}, {"cells", cells}, {"links", links}};
+}
+
+QByteArray jsonText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QByteArray drawingJson(bool accepted, const std::vector<PaintCall>& calls) {
+    return jsonText(drawingObject(accepted, calls));
 }

@@ -39,10 +39,10 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     rendering.accepted = !controls.refused();
     rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
-    rendering.json = drawingJson(rendering.accepted, recorder.calls());
-    if (options.analysis.analyse)
-        rendering.json = withAnalysis(rendering.json, rendering.accepted, options.method,
-                                      form.thickLine(), recorder.calls());
+    rendering.json = options.analysis.analyse
+                         ? analysedDrawingJson(rendering.accepted, options.method,
+                                               form.thickLine(), recorder.calls())
+                         : drawingJson(rendering.accepted, recorder.calls());
     return rendering;
 }
 

@@ -1,7 +1,6 @@
 #include "render/tracejson.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "render/drawingjson.h"
@@ -61,8 +60,8 @@ QJsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {
 QByteArray traceJson(bool accepted, const TracedLine& traced) {
     QJsonObject object{{"accepted", accepted}};
     if (accepted) {
-        object["method"] = QString::fromUtf8(methodKey(traced.method).data(),
-                                             static_cast<qsizetype>(methodKey(traced.method).size()));
+        const std::string_view key = methodKey(traced.method);
+        object["method"] = QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
         object["start"] = pointJson(traced.line.start);
         object["end"] = pointJson(traced.line.end);
         object["dx"] = traced.terms.dx;
@@ -73,5 +72,5 @@ QByteArray traceJson(bool accepted, const TracedLine& traced) {
             runs.append(runJson(traced, traced.trace.runs[r], static_cast<int>(r)));
         object["runs"] = runs;
     }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    return jsonText(object);
 }
