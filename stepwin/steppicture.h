@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "grid/drawstate.h"
 #include "platform/bitmap.h"
 #include "platform/bitmapdevice.h"
+#include "platform/canvas.h"
 #include "platform/imagesurface.h"
 #include "platform/textrenderer.h"
 #include "stepwin/offsetdevice.h"
@@ -39,7 +41,10 @@ public:
     GridPoint gridPointAt(ImagePoint p) const;
 
     // Paints region with the walk's first `shown` cells into a bitmap of the
-    // region's size; region.left, region.top is its pixel (0, 0).
+    // region's size; region.left, region.top is its pixel (0, 0). The same
+    // region again paints on from the nearest checkpoint at or before shown:
+    // the picture as it stood after a whole number of checkpoint intervals
+    // of cells, kept on the way there.
     void render(PixelRect region, int shown);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
@@ -58,6 +63,17 @@ private:
     // with besideMainGrid, only those the grid from (0, 0) does not hold.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
+    // Keeps the bitmap's picture with the walk's first shown_ cells, and all
+    // that painting on from it reads: the canvas and the cell numbering.
+    void keepCheckpoint();
+
+    // The picture after `shown` cells (-1: the grid alone).
+    struct Checkpoint {
+        int shown;
+        BitmapDevice picture;
+        Canvas canvas;
+        DrawState state;
+    };
 
     TextRenderer& text_;
     const TracedLine* traced_ = nullptr;
@@ -72,4 +88,8 @@ private:
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
+    // For the bitmap of render: by rising shown, one every
+    // checkpointEvery_ cells.
+    std::vector<Checkpoint> checkpoints_;
+    int checkpointEvery_ = 0;
 };
