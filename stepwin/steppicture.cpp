@@ -81,7 +81,8 @@ void StepPicture::render(PixelRect region, int shown) {
     const auto after = std::upper_bound(
         checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
         [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
-    if (target_ && region == region_ && after != checkpoints_.begin()) {
+    const bool sameBitmap = target_ && region == region_;
+    if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
         const Checkpoint& nearest = *std::prev(after);
         // Painting on from the picture as it stands is as good when that
         // lies between the checkpoint and shown.
@@ -94,6 +95,9 @@ void StepPicture::render(PixelRect region, int shown) {
         advance(shown);
         return;
     }
+    // Checkpoints cost a copy of the bitmap each, so they are kept from the
+    // first step back on, not for a picture that is only painted on.
+    keepCheckpoints_ = sameBitmap && shown < shown_;
     target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
                                              std::max(1, region.bottom - region.top), text_);
     // As many checkpoints as fit in kCheckpointBytes, at most one for every
@@ -108,12 +112,13 @@ void StepPicture::render(PixelRect region, int shown) {
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
     target_.reset();
+    keepCheckpoints_ = false;
     checkpoints_.clear();
     begin(device, region, shown);
 }
 
 void StepPicture::keepCheckpoint() {
-    if (!target_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
+    if (!keepCheckpoints_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
     checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
 }
 

@@ -41,10 +41,11 @@ public:
     GridPoint gridPointAt(ImagePoint p) const;
 
     // Paints region with the walk's first `shown` cells into a bitmap of the
-    // region's size; region.left, region.top is its pixel (0, 0). The same
-    // region again paints on from the nearest checkpoint at or before shown:
-    // the picture as it stood after a whole number of checkpoint intervals
-    // of cells, kept on the way there.
+    // region's size; region.left, region.top is its pixel (0, 0). Once the
+    // same region has been rendered again with fewer cells, it paints on
+    // from the nearest checkpoint at or before shown: the picture as it
+    // stood after a whole number of checkpoint intervals of cells, kept on
+    // the way there.
     void render(PixelRect region, int shown);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
@@ -88,8 +89,9 @@ private:
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
-    // For the bitmap of render: by rising shown, one every
-    // checkpointEvery_ cells.
+    // For the bitmap of render, from the first step back on: by rising
+    // shown, one every checkpointEvery_ cells.
+    bool keepCheckpoints_ = false;
     std::vector<Checkpoint> checkpoints_;
     int checkpointEvery_ = 0;
 };
