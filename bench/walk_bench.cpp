@@ -33,6 +33,8 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {{"band", 100, 30, 150.0f}, {"long", 1000, 309, 15.0f}};
+// Nearly the widest line of the 16-bit grid that leaves room for a margin.
+constexpr Shape kLongest{"longest", 32760, 300, 3.0f};
 constexpr DrawingMethod kThickMethods[] = {DrawingMethod::ThickPerpendicular,
                                            DrawingMethod::ThickParallel};
 // Beyond the cap every thickness gives the same drawing.
@@ -360,6 +362,16 @@ void addWalkBenchmarks(RatioReporter& reporter) {
         reporter.addTable(std::string("The ") + shape.name + ": times and their ratio to Cairo's 8-bit fill",
                           nameOf(shape, "cairoFill8"), rows);
     }
+    // Parallel runs along the longest line the grid holds, a few cells thick.
+    const std::string longest = nameOf(kLongest, "");
+    RegisterBenchmark((longest + "interfaceWalk/par").c_str(), interfaceWalk, DrawingMethod::ThickParallel,
+                      kLongest)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark((longest + "fill8/par").c_str(), cellFill<std::uint8_t>, DrawingMethod::ThickParallel,
+                      kLongest)
+        ->Unit(benchmark::kMicrosecond);
+    reporter.addRatio("longest: fill8 / walk through the interface, par", longest + "fill8/par",
+                      longest + "interfaceWalk/par");
     for (const DrawingMethod method : kThickMethods) {
         auto* family = RegisterBenchmark(("scaling/inlineWalk/" + std::string(methodKey(method))).c_str(),
                                          scaling, method);
