@@ -71,13 +71,16 @@ public:
                 } else {
                     // The extra run fills the gap the diagonal move would leave;
                     // a start exactly at the thickness is still drawn.
-                    if (observer_) observer_->stepEnds(StepKind::Double);
                     --runStart.x;
                     startError += terms_.diagonalIncrement;
                     if (static_cast<double>(distanceTerm) > limit) {
-                        if (observer_) observer_->limitReached(distanceTerm);
+                        if (observer_) {
+                            observer_->stepEnds(StepKind::DoubleNotTaken);
+                            observer_->limitReached(distanceTerm);
+                        }
                         return;
                     }
+                    if (observer_) observer_->stepEnds(StepKind::Double);
                     painter_.LinkStart(previousStart, runStart);
                     runBegins(true);
                     DrawParallel(runStart, startError);

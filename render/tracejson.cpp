@@ -16,6 +16,7 @@ QString stepKindKey(StepKind kind) {
         case StepKind::Square: return QStringLiteral("square");
         case StepKind::Diagonal: return QStringLiteral("diagonal");
         case StepKind::Double: return QStringLiteral("double");
+        case StepKind::DoubleNotTaken: return QStringLiteral("doubleNotTaken");
     }
     return {};
 }

@@ -102,6 +102,20 @@ TEST(RenderAnimationTest, TraceListsTheRunsWithTheirTerms) {
     EXPECT_EQ(runs[6].toObject()["thicknessLimit"].toDouble(), 187.96807861328125);
 }
 
+// The limit ends the walk at the double step of step 1 (distance 20 > 19):
+// its extra run is not drawn, and the trace does not claim one.
+TEST(RenderAnimationTest, TraceNamesADoubleStepTheLimitEndedAsNotTaken) {
+    const Rendered rendered = render({"--method", "par", "--start", "4 2", "--end", "8 5",
+                                      "--thickness", "1.9", "--trace", "-"});
+    ASSERT_EQ(rendered.exitCode, 0);
+    const QJsonArray runs = QJsonDocument::fromJson(rendered.out).object()["runs"].toArray();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0].toObject()["stepKind"].toString(), "double");
+    EXPECT_TRUE(runs[1].toObject()["extra"].toBool());
+    EXPECT_EQ(runs[2].toObject()["stepKind"].toString(), "doubleNotTaken");
+    EXPECT_EQ(runs[2].toObject()["limitDistance"].toInt(), 20);
+}
+
 TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
     const Rendered rendered = render({"--start", "20 8", "--end", "4 2", "--trace", "-"});
     EXPECT_EQ(rendered.exitCode, 1);
