@@ -340,16 +340,19 @@ std::optional<Candidates> nextStepCandidates(const TracedLine& traced, int cellI
     if (traced.method == DrawingMethod::ThinLine || cellIndex < 0 ||
         cellIndex >= static_cast<int>(traced.trace.cells.size()))
         return std::nullopt;
-    const TraceRun& stepRun =
-        stepRunOf(traced, traced.trace.cells[static_cast<std::size_t>(cellIndex)]);
+    const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
+    const TraceRun& stepRun = stepRunOf(traced, cell);
     if (!stepRun.step) return std::nullopt;
     const bool square = stepRun.step == StepKind::Square;
     if (traced.method == DrawingMethod::ThickPerpendicular) {
         if (lastStep(traced, stepRun)) return std::nullopt;
         return candidates(traced, stepRun.start, {1, 0}, {1, 1}, square);
     }
-    // The parallel walk ended after this step: its next start is not drawn.
-    if (stepRun.limitDistance) return std::nullopt;
+    // The parallel walk ended after this step (after its extra run, if it
+    // drew one): its next start is not drawn.
+    const std::size_t stepRunIndex = static_cast<std::size_t>(cell.run) - (runOf(traced, cell).terms.extra ? 1 : 0);
+    const std::size_t lastRunOfStep = stepRunIndex + (stepRun.step == StepKind::Double ? 1 : 0);
+    if (traced.trace.runs[lastRunOfStep].limitDistance) return std::nullopt;
     return candidates(traced, stepRun.start, {0, 1}, {-1, 1}, square);
 }
 

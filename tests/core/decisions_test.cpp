@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,8 @@ const std::vector<Case>& cases() {
         {"par, short run counted", DM::ThickParallel, short19, 14, U"Run", U"2 (3rd of 3)"},
         {"par, extra at the limit", DM::ThickParallel, short20, 15, U"Distance test",
          U"distance 20 = limit 20, a tie \u2192 paint the extra run (an extra run at the limit is painted)"},
+        {"par, ends after the extra run", DM::ThickParallel, short20, 10, U"Next run start",
+         U"none: the walk ends"},
         {"par, after the extra run", DM::ThickParallel, short20, 15, U"Walk ends",
          U"next distance 28 \u2265 limit 20 \u2192 the walk ends"},
         {"par reversed", DM::ThickParallel, short19Reversed, 12, U"Grid point", U"(7, 2)"},
@@ -289,6 +293,56 @@ TEST(Decisions, RunsTableCountsFromZeroAndLeadsEmptyRunsToACell) {
     EXPECT_EQ(printable(decisionRow(parallel, 2, U'.')[8]),
               printable(U"diagonal move, extra run not taken: the limit ended the walk"));
     EXPECT_EQ(printable(decisionRow(parallel, 0, U'.')[8]), printable(U"diagonal move with extra run"));
+}
+
+// Short lines in every direction from a fixed seed, with some variation.
+std::vector<ThickLine> seededLines() {
+    std::mt19937 generator(20261225u);
+    const auto integer = [&](int low, int high) {
+        return low + static_cast<int>(generator() % static_cast<std::uint32_t>(high - low + 1));
+    };
+    std::vector<ThickLine> lines;
+    for (int i = 0; i < 300; ++i) {
+        ThickLine line;
+        line.start = {static_cast<std::int16_t>(integer(-20, 20)),
+                      static_cast<std::int16_t>(integer(-20, 20))};
+        line.end = {static_cast<std::int16_t>(integer(-20, 20)),
+                    static_cast<std::int16_t>(integer(-20, 20))};
+        line.thickness = static_cast<float>(integer(-5, 60)) / 10.0f;
+        line.thickvar = integer(0, 2) == 0 ? static_cast<float>(integer(-60, 60)) / 10.0f : 0.0f;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The cells the panel says were chosen are those the walk went on to: the
+// run's next cell, and the start of the next step's run (after the extra
+// run of a double step). The walk is the oracle.
+TEST(Decisions, ChosenCellsAreWhereTheWalkWent) {
+    for (const DM method : kDrawingMethods) {
+        for (const ThickLine& line : seededLines()) {
+            const TracedLine traced = traceLine(method, line);
+            const WalkTrace& trace = traced.trace;
+            for (std::size_t i = 0; i < trace.cells.size(); ++i) {
+                const TraceCell& cell = trace.cells[i];
+                const int index = static_cast<int>(i);
+                const auto next = nextCellCandidates(traced, index);
+                const bool runGoesOn = i + 1 < trace.cells.size() && trace.cells[i + 1].run == cell.run;
+                ASSERT_EQ(next.has_value(), runGoesOn) << methodKey(method) << " cell " << i;
+                if (next) {
+                    EXPECT_EQ(next->chosen, trace.cells[i + 1].point) << methodKey(method) << " cell " << i;
+                    EXPECT_NE(next->turnedDown, next->chosen);
+                }
+                const auto step = nextStepCandidates(traced, index);
+                if (!step) continue;
+                std::size_t r = static_cast<std::size_t>(cell.run);
+                if (trace.runs[r].terms.extra) --r;
+                const std::size_t following = trace.runs[r].step == StepKind::Double ? r + 2 : r + 1;
+                ASSERT_LT(following, trace.runs.size()) << methodKey(method) << " cell " << i;
+                EXPECT_EQ(step->chosen, trace.runs[following].start) << methodKey(method) << " cell " << i;
+            }
+        }
+    }
 }
 
 TEST(Decisions, CountedTextSaysThePlaceAndItsOrdinal) {
