@@ -23,19 +23,6 @@ std::u32string factor(std::u32string text) {
 
 std::u32string point(GridPoint p) { return U"(" + number(p.x) + U", " + number(p.y) + U")"; }
 
-// A real to two decimals, trailing zeros dropped: "187.97", "5.5", "19".
-std::u32string rounded(double value, char32_t separator) {
-    const long long hundredths = std::llround(value * 100.0);
-    const long long whole = std::llabs(hundredths) / 100;
-    long long fraction = std::llabs(hundredths) % 100;
-    std::u32string text = (hundredths < 0 ? U"-" : U"") + number(whole);
-    if (fraction == 0) return text;
-    text += separator;
-    text += static_cast<char32_t>(U'0' + fraction / 10);
-    if (fraction % 10 != 0) text += static_cast<char32_t>(U'0' + fraction % 10);
-    return text;
-}
-
 std::u32string colourName(Colour c) {
     const std::u32string text = colourHex(c);
     if (c == clBlack) return text + U" black";
@@ -65,7 +52,7 @@ double lineLength(const TracedLine& traced) {
 }
 
 std::u32string inCells(const TracedLine& traced, double term, char32_t separator) {
-    return rounded(term / (2.0 * lineLength(traced)), separator);
+    return roundedText(term / (2.0 * lineLength(traced)), separator);
 }
 
 // "distance 104 = 3.04 cells from the spine, limit 5.5 cells"
@@ -113,7 +100,7 @@ std::u32string decide(const WalkTest& test, std::int32_t left, std::int32_t righ
 
 std::u32string decideLimit(const WalkTest& test, std::int32_t distance, float limit,
                            char32_t separator) {
-    return test.decision(distance, limit, number(distance), rounded(limit, separator));
+    return test.decision(distance, limit, number(distance), roundedText(limit, separator));
 }
 
 GridPoint moved(GridPoint p, int x, int y) {
@@ -299,6 +286,18 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
 
 std::u32string countedText(int index, int total) {
     return number(index) + U" (" + ordinal(index + 1) + U" of " + number(total) + U")";
+}
+
+std::u32string roundedText(double value, char32_t separator) {
+    const long long hundredths = std::llround(value * 100.0);
+    const long long whole = std::llabs(hundredths) / 100;
+    const long long fraction = std::llabs(hundredths) % 100;
+    std::u32string text = (hundredths < 0 ? U"-" : U"") + number(whole);
+    if (fraction == 0) return text;
+    text += separator;
+    text += static_cast<char32_t>(U'0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char32_t>(U'0' + fraction % 10);
+    return text;
 }
 
 std::u32string stepName(DrawingMethod method, StepKind kind) {
@@ -493,9 +492,9 @@ std::u32string thicknessCapNote(const TracedLine& traced, char32_t separator) {
         const double asked = twiceLength * run.terms.thickness;
         if (run.terms.thicknessLimit != kLimitCap || !(asked > kLimitCap)) continue;
         return U"thickness " + realToText(run.terms.thickness, separator) +
-               U" asks for the limit 2\u00B7t\u00B7length = " + rounded(asked, separator) +
+               U" asks for the limit 2\u00B7t\u00B7length = " + roundedText(asked, separator) +
                U", above 32767, the most the walk's terms reach; it is drawn as thickness " +
-               rounded(kLimitCap / twiceLength, separator);
+               roundedText(kLimitCap / twiceLength, separator);
     }
     return U"";
 }

@@ -61,3 +61,6 @@ std::u32string stepName(DrawingMethod method, StepKind kind);
 
 // "23 (24th of 105)": a place counted from 0, and its ordinal among total.
 std::u32string countedText(int index, int total);
+
+// A real to two decimals, trailing zeros dropped: "187.97", "5.5", "19".
+std::u32string roundedText(double value, char32_t separator);
