@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/qt/qttextrenderer.h"
+#include "stepwin/gridoverlay.h"
 #include "stepwin/stepinputs.h"
 #include "stepwin/steppicture.h"
 #include "trace/tracedline.h"
@@ -38,6 +39,10 @@ public:
     StepGridView* gridView() const { return view_; }
     StepTimeline* timeline() const { return timeline_; }
     QTableWidget* decisionsPanel() const { return decisions_; }
+    // The method's pseudo-code, the current line selected.
+    QTableWidget* algorithmPanel() const { return algorithm_; }
+    // The status line's note of a thickness the walk's arithmetic capped.
+    QLabel* capNoteLabel() const { return capNote_; }
     QTableView* runsTable() const { return runs_; }
     QLabel* noteLabel() const { return note_; }
     QLineEdit* startEdit() const { return start_; }
@@ -82,6 +87,8 @@ private:
     // Holds the drawing against its band, or the two thick walks against
     // each other, as the View menu asks.
     void updateOverlay();
+    // The overlay with the candidates of the decision at the current cell.
+    void showOverlay(int shown);
     void showSweepChart();
 
     char32_t separator_;
@@ -100,6 +107,9 @@ private:
     StepGridView* view_ = nullptr;
     StepTimeline* timeline_ = nullptr;
     QTableWidget* decisions_ = nullptr;
+    QTableWidget* algorithm_ = nullptr;
+    QLabel* capNote_ = nullptr;
+    GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;
     DecisionTableModel* runsModel_ = nullptr;
     QAction* fill_ = nullptr;
