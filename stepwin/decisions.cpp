@@ -278,6 +278,13 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
                        U"not above 0: the distance 0 of the first run start is not below it, "
                        U"so no run is drawn"});
     }
+    const ThickLine& line = traced.line;
+    if (traced.method == DrawingMethod::ThickPerpendicular && line.thickvar != 0.0f)
+        out.push_back({U"Variation", U"thickness at step i = " + realToText(line.thickness, separator) +
+                                         U" + i·" + factor(realToText(line.thickvar, separator)) +
+                                         U" / " + number(t.dx)});
+    if (traced.method == DrawingMethod::ThickParallel && line.thickvar != 0.0f)
+        out.push_back({U"Variation", U"not used: parallel runs keep one thickness"});
     const std::u32string cap = thicknessCapNote(traced, separator);
     if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
 }

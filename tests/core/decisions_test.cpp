@@ -231,6 +231,11 @@ const std::vector<Case>& cases() {
         {"set-up, octant", DM::ThickPerpendicular, steep, -1, U"Octant",
          U"Drawn in the first octant by x \u2194 y about the start point, cells mapped back; the band "
          U"lies on the right of the direction of drawing."},
+        {"set-up, variation", DM::ThickPerpendicular, varied, -1, U"Variation",
+         U"thickness at step i = 5.5 + i\u00B7(-4) / 16"},
+        {"set-up, no variation", DM::ThickPerpendicular, standard, -1, U"Variation", U"<no such line>"},
+        {"set-up, variation unused", DM::ThickParallel, varied, -1, U"Variation",
+         U"not used: parallel runs keep one thickness"},
         {"set-up, not capped", DM::ThickParallel, standard, -1, U"Thinner than asked", U"<no such line>"},
     };
     return all;
