@@ -6,18 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
-#include <memory>
 
-#include "mainwin/picturemenu.h"
-#include "shownwindow.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stepthroughlauncher.h"
-#include "stepwin/stepthroughwindow.h"
+#include "openstepwindow.h"
 #include "stepwin/steptimeline.h"
 
 namespace {
@@ -25,19 +19,8 @@ namespace {
 constexpr QRgb kChosen = 0xFFFF8C00;
 constexpr QRgb kTurnedDown = 0xFF6E6E6E;
 
-class StepDecisionsTest : public ShownWindowTest {
+class StepDecisionsTest : public OpenStepWindowTest {
 protected:
-    void SetUp() override {
-        ShownWindowTest::SetUp();
-        launcher = std::make_unique<StepThroughLauncher>(*form, U'.');
-        form->pictureMenu()->stepThroughAction()->trigger();
-        window = launcher->window();
-        ASSERT_NE(window, nullptr);
-        window->resize(1000, 700);
-        QApplication::processEvents();
-        window->gridView()->fitLine();
-    }
-
     // The colour the grid shows at the centre of p's cell, or as many
     // picture pixels left of it (7: on a painted cell's ring).
     QRgb shownAt(GridPoint p, int left = 0) const {
@@ -51,8 +34,6 @@ protected:
         return selected.isEmpty() ? QString() : selected.front()->text();
     }
 
-    std::unique_ptr<StepThroughLauncher> launcher;
-    StepThroughWindow* window = nullptr;
 };
 
 TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
