@@ -118,13 +118,17 @@ Candidates candidates(const TracedLine& traced, GridPoint p, GridPoint a, GridPo
     return firstChosen ? Candidates{first, second} : Candidates{second, first};
 }
 
+std::u32string thinMove(const TracedLine& traced, const TraceCell& cell) {
+    if (cell.indexInRun == traced.terms.dx)
+        return U"none: column " + number(cell.indexInRun) + U" = dx, the last cell";
+    return decide(walktests::kThinStep, cell.terms.error, traced.terms.stepThreshold);
+}
+
 void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
     out.push_back({U"Error term", number(cell.terms.error)});
     out.push_back({U"Threshold dx \u2212 2\u00B7dy", number(threshold)});
-    out.push_back({U"Choice", cell.indexInRun == traced.terms.dx
-                                  ? U"none: column " + number(cell.indexInRun) + U" = dx, the last cell"
-                                  : decide(walktests::kThinStep, cell.terms.error, threshold)});
+    out.push_back({U"Choice", thinMove(traced, cell)});
 }
 
 std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, char32_t separator) {
@@ -157,7 +161,6 @@ void perpendicularCell(const TracedLine& traced, int cellIndex, char32_t separat
                        std::vector<Decision>& out) {
     const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
     const TraceRun& run = runOf(traced, cell);
-    const std::int32_t threshold = traced.terms.stepThreshold;
     const float limit = run.terms.thicknessLimit;
     out.push_back({U"Spine step", countedText(run.terms.stepIndex, traced.terms.dx + 1) + U": " +
                                       runStep(traced, run)});
@@ -170,14 +173,7 @@ void perpendicularCell(const TracedLine& traced, int cellIndex, char32_t separat
     out.push_back({U"Distance in cells",
                    distanceInCells(traced, cell.terms.distanceTerm, limit, U"spine", separator)});
     out.push_back({U"Run error", number(cell.terms.error)});
-    std::u32string move;
-    if (traced.line.startPointsOnly)
-        move = U"the run ends: start points only";
-    else if (lastOfRun(traced, cell) && run.limitDistance)
-        move = U"next " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance, limit, separator);
-    else
-        move = decide(walktests::kPerpendicularMove, cell.terms.error, threshold);
-    out.push_back({U"Run move", move});
+    out.push_back({U"Run move", cellMove(traced, cellIndex, separator)});
     out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
     spineTests(traced, stepRunOf(traced, cell), out);
     out.push_back({U"Next spine step",
@@ -203,16 +199,29 @@ void walkTests(const TracedLine& traced, const TraceRun& stepRun, char32_t separ
     out.push_back({U"Extra run", extra});
 }
 
+// The parallel walk's distance test of a run: < for the run of a step, <=
+// for an extra run.
+Decision runDistanceTest(const TraceRun& run, char32_t separator) {
+    return {U"Distance test",
+            decideLimit(run.terms.extra ? walktests::kParallelExtraRun : walktests::kParallelRun,
+                        run.terms.distanceTerm, run.terms.thicknessLimit, separator)};
+}
+
+// The end of the parallel walk after a run, but for a double step not taken
+// (its extra-run test says why the walk ended).
+void walkEnd(const TraceRun& run, char32_t separator, std::vector<Decision>& out) {
+    if (run.limitDistance && run.step != StepKind::DoubleNotTaken)
+        out.push_back({U"Walk ends", U"next " + decideLimit(walktests::kParallelRun, *run.limitDistance,
+                                                            run.terms.thicknessLimit, separator)});
+}
+
 void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
                   std::vector<Decision>& out) {
     const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
     const TraceRun& run = runOf(traced, cell);
-    const std::int32_t threshold = traced.terms.stepThreshold;
     const float limit = run.terms.thicknessLimit;
     out.push_back({U"Step across", number(run.terms.stepIndex) + U": " + runStep(traced, run)});
-    out.push_back({U"Distance test",
-                   decideLimit(run.terms.extra ? walktests::kParallelExtraRun : walktests::kParallelRun,
-                               run.terms.distanceTerm, limit, separator)});
+    out.push_back(runDistanceTest(run, separator));
     out.push_back({U"Distance in cells",
                    distanceInCells(traced, run.terms.distanceTerm, limit, U"line", separator)});
     out.push_back({U"Walk error", number(run.terms.walkError)});
@@ -220,22 +229,12 @@ void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
     out.push_back({U"Thickness", thicknessAtStep(traced, run, separator)});
     out.push_back({U"Thickness limit 2\u00B7t\u00B7length", limitText(traced, limit, separator)});
     out.push_back({U"Run error", number(cell.terms.error)});
-    std::u32string move;
-    if (traced.line.startPointsOnly)
-        move = U"the run ends: start points only";
-    else if (lastOfRun(traced, cell))
-        move = U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) + U" cells are drawn";
-    else
-        move = decide(walktests::kParallelStep, cell.terms.error, threshold);
-    out.push_back({U"Run move", move});
+    out.push_back({U"Run move", cellMove(traced, cellIndex, separator)});
     out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
-    const TraceRun& stepRun = stepRunOf(traced, cell);
-    walkTests(traced, stepRun, separator, out);
+    walkTests(traced, stepRunOf(traced, cell), separator, out);
     out.push_back({U"Next run start",
                    candidatesText(nextStepCandidates(traced, cellIndex), U"none: the walk ends")});
-    if (run.limitDistance && run.step != StepKind::DoubleNotTaken)
-        out.push_back({U"Walk ends", U"next " + decideLimit(walktests::kParallelRun, *run.limitDistance,
-                                                            limit, separator)});
+    walkEnd(run, separator, out);
 }
 
 // Position 0: the terms the walk starts from.
@@ -281,7 +280,7 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
     const ThickLine& line = traced.line;
     if (traced.method == DrawingMethod::ThickPerpendicular && line.thickvar != 0.0f)
         out.push_back({U"Variation", U"thickness at step i = " + realToText(line.thickness, separator) +
-                                         U" + i·" + factor(realToText(line.thickvar, separator)) +
+                                         U" + i\u00B7" + factor(realToText(line.thickvar, separator)) +
                                          U" / " + number(t.dx)});
     if (traced.method == DrawingMethod::ThickParallel && line.thickvar != 0.0f)
         out.push_back({U"Variation", U"not used: parallel runs keep one thickness"});
@@ -318,6 +317,46 @@ std::u32string stepName(DrawingMethod method, StepKind kind) {
                           : U"double step, not taken: the limit ended the walk";
     }
     return U"";
+}
+
+std::u32string cellMove(const TracedLine& traced, int cellIndex, char32_t separator) {
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(traced.trace.cells.size())) return U"";
+    const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
+    const TraceRun& run = runOf(traced, cell);
+    const std::int32_t threshold = traced.terms.stepThreshold;
+    switch (traced.method) {
+        case DrawingMethod::ThinLine: return thinMove(traced, cell);
+        case DrawingMethod::ThickPerpendicular:
+            if (traced.line.startPointsOnly) return U"the run ends: start points only";
+            if (lastOfRun(traced, cell) && run.limitDistance)
+                return U"next " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance,
+                                              run.terms.thicknessLimit, separator);
+            return decide(walktests::kPerpendicularMove, cell.terms.error, threshold);
+        case DrawingMethod::ThickParallel:
+            if (traced.line.startPointsOnly) return U"the run ends: start points only";
+            if (lastOfRun(traced, cell))
+                return U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) + U" cells are drawn";
+            return decide(walktests::kParallelStep, cell.terms.error, threshold);
+    }
+    return U"";
+}
+
+std::vector<Decision> runTests(const TracedLine& traced, int runIndex, char32_t separator) {
+    std::vector<Decision> out;
+    if (runIndex < 0 || runIndex >= static_cast<int>(traced.trace.runs.size())) return out;
+    const TraceRun& run = traced.trace.runs[static_cast<std::size_t>(runIndex)];
+    switch (traced.method) {
+        case DrawingMethod::ThinLine: break;
+        case DrawingMethod::ThickPerpendicular:
+            if (!run.terms.extra) spineTests(traced, run, out);
+            break;
+        case DrawingMethod::ThickParallel:
+            out.push_back(runDistanceTest(run, separator));
+            if (!run.terms.extra) walkTests(traced, run, separator, out);
+            walkEnd(run, separator, out);
+            break;
+    }
+    return out;
 }
 
 std::optional<Candidates> nextCellCandidates(const TracedLine& traced, int cellIndex) {

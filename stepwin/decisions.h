@@ -22,6 +22,16 @@ struct Decision {
 // (nothing painted yet) the set-up of the walk.
 std::vector<Decision> cellDecisions(const TracedLine& traced, int cell, char32_t separator);
 
+// The test that chose the walk's move after a cell, with its values and
+// outcome (the thin line's step, a run's next cell), or why its run ends.
+std::u32string cellMove(const TracedLine& traced, int cell, char32_t separator);
+
+// The tests a run of a thick walk was decided by, named as the panel names
+// them: the parallel walk's distance test of the run, the tests of the step
+// a normal run leaves by (the spine's, or the parallel walk's and its extra
+// run's) and the end of the parallel walk after it. None for the thin line.
+std::vector<Decision> runTests(const TracedLine& traced, int run, char32_t separator);
+
 // The two cells a decision chose between, in grid coordinates.
 struct Candidates {
     GridPoint chosen;

@@ -114,6 +114,16 @@ TEST(RenderAnimationTest, TraceNamesADoubleStepTheLimitEndedAsNotTaken) {
     EXPECT_TRUE(runs[1].toObject()["extra"].toBool());
     EXPECT_EQ(runs[2].toObject()["stepKind"].toString(), "doubleNotTaken");
     EXPECT_EQ(runs[2].toObject()["limitDistance"].toInt(), 20);
+    // The decisions in the window's words: the step's last test, and the
+    // move after the run's third cell (5, 5), a tie at the threshold -2.
+    const QJsonArray tests = runs[2].toObject()["tests"].toArray();
+    ASSERT_FALSE(tests.isEmpty());
+    EXPECT_EQ(tests.last().toObject()["test"].toString(), "Extra run");
+    EXPECT_EQ(tests.last().toObject()["outcome"].toString(),
+              QString::fromUtf8("not taken: distance 20 > limit 19 \u2192 the walk ends instead"));
+    EXPECT_EQ(runs[2].toObject()["cells"].toArray()[2].toObject()["move"].toString(),
+              QString::fromUtf8("run error -2 = threshold -2, a tie \u2192 square step "
+                                "(a tie stays in the lower row)"));
 }
 
 TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
