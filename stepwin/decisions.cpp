@@ -220,7 +220,8 @@ void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
     const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
     const TraceRun& run = runOf(traced, cell);
     const float limit = run.terms.thicknessLimit;
-    out.push_back({U"Step across", number(run.terms.stepIndex) + U": " + runStep(traced, run)});
+    const int steps = traced.trace.runs.back().terms.stepIndex + 1;
+    out.push_back({U"Step across", countedText(run.terms.stepIndex, steps) + U": " + runStep(traced, run)});
     out.push_back(runDistanceTest(run, separator));
     out.push_back({U"Distance in cells",
                    distanceInCells(traced, run.terms.distanceTerm, limit, U"line", separator)});
@@ -431,6 +432,8 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
     }
     if (traced.method == DrawingMethod::ThinLine)
         out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the last cell")});
+    const std::u32string cap = thicknessCapNote(traced, separator);
+    if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
     return out;
 }
 

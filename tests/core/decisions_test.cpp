@@ -156,7 +156,7 @@ const std::vector<Case>& cases() {
         {"par, extra, said", DM::ThickParallel, standard, 51, U"Extra run", U"yes: the diagonal move draws one"},
         {"par, extra run", DM::ThickParallel, standard, 68, U"Distance test",
          U"distance 120 \u2264 limit 187.97 \u2192 paint the extra run"},
-        {"par, extra run, its step", DM::ThickParallel, standard, 68, U"Step across", U"3: extra run of step 3"},
+        {"par, extra run, its step", DM::ThickParallel, standard, 68, U"Step across", U"3 (4th of 6): extra run of step 3"},
         {"par, vertical", DM::ThickParallel, standard, 0, U"Walk test",
          U"walk error 0 < threshold 4 \u2192 vertical move"},
         {"par, vertical, cells", DM::ThickParallel, standard, 0, U"Next run start",
@@ -187,7 +187,7 @@ const std::vector<Case>& cases() {
         {"par, extra not taken", DM::ThickParallel, short19, 10, U"Extra run",
          U"not taken: distance 20 > limit 19 \u2192 the walk ends instead"},
         {"par, not taken, step", DM::ThickParallel, short19, 10, U"Step across",
-         U"1: diagonal move, extra run not taken: the limit ended the walk"},
+         U"1 (2nd of 2): diagonal move, extra run not taken: the limit ended the walk"},
         {"par, not taken, cells", DM::ThickParallel, short19, 10, U"Next run start", U"none: the walk ends"},
         {"par, no second end", DM::ThickParallel, short19, 10, U"Walk ends", U"<no such line>"},
         {"par, first double", DM::ThickParallel, short19, 0, U"Extra run", U"yes: the diagonal move draws one"},
@@ -237,6 +237,7 @@ const std::vector<Case>& cases() {
         {"set-up, variation unused", DM::ThickParallel, varied, -1, U"Variation",
          U"not used: parallel runs keep one thickness"},
         {"set-up, not capped", DM::ThickParallel, standard, -1, U"Thinner than asked", U"<no such line>"},
+        {"not capped", DM::ThickPerpendicular, standard, 0, U"Thinner than asked", U"<no such line>"},
     };
     return all;
 }
@@ -261,6 +262,8 @@ TEST(Decisions, ACappedThicknessIsSaid) {
         EXPECT_EQ(printable(thicknessCapNote(traced, U'.')), printable(note)) << methodKey(method);
         const std::vector<Decision> setUp = cellDecisions(traced, -1, U'.');
         EXPECT_EQ(printable(valueOf(setUp, U"Thinner than asked")), printable(note));
+        EXPECT_EQ(printable(valueOf(cellDecisions(traced, 0, U'.'), U"Thinner than asked")),
+                  printable(note));
         EXPECT_EQ(printable(valueOf(setUp, U"Thickness limit 2\u00B7t\u00B7length")),
                   printable(U"32767 (16.38 cells), capped"));
     }
