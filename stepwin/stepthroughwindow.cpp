@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -201,9 +202,9 @@ void StepThroughWindow::createControls() {
     auto* algorithmDock = new QDockWidget(tr("Algorithm"), this);
     algorithmDock->setObjectName(QStringLiteral("algorithm"));
     algorithmDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    algorithm_ = makeTextPanel(algorithmDock, tr("Algorithm"));
-    algorithm_->setSelectionMode(QAbstractItemView::SingleSelection);
-    algorithm_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    algorithm_ = new QTextBrowser(algorithmDock);
+    algorithm_->setFocusPolicy(Qt::NoFocus);
+    algorithm_->setAccessibleName(tr("Algorithm"));
     algorithmDock->setWidget(algorithm_);
     addDockWidget(Qt::RightDockWidgetArea, algorithmDock);
     tabifyDockWidget(dock, algorithmDock);
@@ -450,18 +451,38 @@ void StepThroughWindow::showPosition(int shown) {
     }
     decisions_->resizeColumnToContents(0);
     decisions_->resizeRowsToContents();
-    const std::vector<ListingRow> listing = walkListing(traced_, shown - 1, separator_);
-    setRowCount(algorithm_, static_cast<int>(listing.size()));
-    algorithm_->clearSelection();
-    for (int row = 0; row < static_cast<int>(listing.size()); ++row) {
-        const ListingRow& line = listing[static_cast<std::size_t>(row)];
-        algorithm_->item(row, 0)->setText(toQString(line.code));
-        algorithm_->item(row, 1)->setText(toQString(line.values));
-        if (line.current) algorithm_->selectRow(row);
+    showListing(shown);
+    if (shown > 0) {
+        showRunOf(shown - 1);
+    } else {
+        // The set-up belongs to no run.
+        filling_ = true;
+        runs_->clearSelection();
+        filling_ = false;
     }
-    algorithm_->resizeColumnToContents(0);
-    algorithm_->resizeRowsToContents();
-    if (shown > 0) showRunOf(shown - 1);
+}
+
+void StepThroughWindow::showListing(int shown) {
+    // A table of code and values that wraps with the panel's width; the
+    // current line on a tint, in bold.
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+    currentListingLine_.clear();
+    for (const ListingRow& line : walkListing(traced_, shown - 1, separator_)) {
+        const QString code = toQString(line.code);
+        const qsizetype indent = code.size() - code.trimmed().size();
+        const QString tint = line.current ? QStringLiteral(" bgcolor=\"#D6E6FF\"") : QString();
+        QString text = code.trimmed().toHtmlEscaped();
+        if (line.current) {
+            text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
+            currentListingLine_ = code;
+        }
+        // Two spaces of the code a level, a wrapped line keeping its level.
+        html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
+                               "<td%1><font color=\"#555555\">%4</font></td></tr>")
+                    .arg(tint, QString::number(7 * indent), text,
+                         toQString(line.values).toHtmlEscaped());
+    }
+    algorithm_->setHtml(html + QStringLiteral("</table>"));
 }
 
 void StepThroughWindow::showRunOf(int cell) {

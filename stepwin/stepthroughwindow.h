@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTableWidget;
+class QTextBrowser;
 class DecisionTableModel;
 class StepGridView;
 class SweepChartDialog;
@@ -39,8 +40,10 @@ public:
     StepGridView* gridView() const { return view_; }
     StepTimeline* timeline() const { return timeline_; }
     QTableWidget* decisionsPanel() const { return decisions_; }
-    // The method's pseudo-code, the current line selected.
-    QTableWidget* algorithmPanel() const { return algorithm_; }
+    // The method's pseudo-code, and its line that painted the current cell
+    // (the set-up before the first cell).
+    QTextBrowser* algorithmPanel() const { return algorithm_; }
+    QString currentListingLine() const { return currentListingLine_; }
     // The status line's note of a thickness the walk's arithmetic capped.
     QLabel* capNoteLabel() const { return capNote_; }
     QTableView* runsTable() const { return runs_; }
@@ -82,6 +85,7 @@ private:
     // Reads the controls, traces their line and shows it.
     void redraw();
     void showPosition(int shown);
+    void showListing(int shown);
     void moveEndPoint(bool start, GridPoint p);
     void showRunOf(int cell);
     // Holds the drawing against its band, or the two thick walks against
@@ -107,7 +111,8 @@ private:
     StepGridView* view_ = nullptr;
     StepTimeline* timeline_ = nullptr;
     QTableWidget* decisions_ = nullptr;
-    QTableWidget* algorithm_ = nullptr;
+    QTextBrowser* algorithm_ = nullptr;
+    QString currentListingLine_;
     QLabel* capNote_ = nullptr;
     GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;

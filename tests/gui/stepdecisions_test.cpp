@@ -8,8 +8,9 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QTableView>
-#include <QTableWidget>
+#include <QTextBrowser>
 
 #include "openstepwindow.h"
 #include "stepwin/steptimeline.h"
@@ -29,14 +30,12 @@ protected:
         return view->viewport()->grab().toImage().pixel(at);
     }
 
-    QString currentAlgorithmLine() const {
-        const QList<QTableWidgetItem*> selected = window->algorithmPanel()->selectedItems();
-        return selected.isEmpty() ? QString() : selected.front()->text();
-    }
+    QString currentAlgorithmLine() const { return window->currentListingLine(); }
 
 };
 
 TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
+    window->timeline()->setPosition(30);
     window->timeline()->setPosition(0);
     EXPECT_EQ(window->decision("Cell"), "none yet: the set-up");
     EXPECT_EQ(window->decision("dx, dy"), "16, 6");
@@ -44,6 +43,7 @@ TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
     EXPECT_EQ(window->decision(QString::fromUtf8("Thickness limit 2\u00B7t\u00B7length")),
               "187.968078613281 (5.5 cells)");
     EXPECT_EQ(window->timeline()->positionText(), "set-up (0 of 105)");
+    EXPECT_FALSE(window->runsTable()->selectionModel()->hasSelection());
     EXPECT_TRUE(currentAlgorithmLine().startsWith(QString::fromUtf8("dx, dy := end \u2212 start")));
 }
 
