@@ -78,7 +78,8 @@ bool lastOfRun(const TracedLine& traced, const TraceCell& cell) {
 }
 
 bool lastStep(const TracedLine& traced, const TraceRun& run) {
-    return traced.method == DrawingMethod::ThickPerpendicular && run.terms.stepIndex == traced.terms.dx;
+    return traced.method == DrawingMethod::ThickPerpendicular &&
+           run.terms.stepIndex == traced.terms.dx;
 }
 
 std::u32string runStep(const TracedLine& traced, const TraceRun& run) {
@@ -136,14 +137,14 @@ std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, ch
     std::u32string text = realToText(run.terms.thickness, separator);
     if (traced.method == DrawingMethod::ThickPerpendicular)
         text += U" = " + realToText(line.thickness, separator) + U" + " +
-                number(run.terms.stepIndex) + U"\u00B7" + factor(realToText(line.thickvar, separator)) +
-                U" / " + number(traced.terms.dx);
+                number(run.terms.stepIndex) + U"\u00B7" +
+                factor(realToText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
     return text;
 }
 
 std::u32string limitText(const TracedLine& traced, float limit, char32_t separator) {
-    std::u32string text = realToText(limit, separator) + U" (" + inCells(traced, limit, separator) +
-                          U" cells)";
+    std::u32string text =
+        realToText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
     if (limit == kLimitCap) text += U", capped";
     return text;
 }
@@ -151,10 +152,11 @@ std::u32string limitText(const TracedLine& traced, float limit, char32_t separat
 // The tests of a perpendicular step, made after its normal run.
 void spineTests(const TracedLine& traced, const TraceRun& stepRun, std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
-    out.push_back({U"Spine test", decide(walktests::kSpineStep, stepRun.terms.lineError, threshold)});
+    out.push_back(
+        {U"Spine test", decide(walktests::kSpineStep, stepRun.terms.lineError, threshold)});
     if (stepRun.step != StepKind::Square)
-        out.push_back({U"Double step test",
-                       decide(walktests::kSpineDouble, stepRun.terms.perpendicularError, threshold)});
+        out.push_back({U"Double step test", decide(walktests::kSpineDouble,
+                                                   stepRun.terms.perpendicularError, threshold)});
 }
 
 void perpendicularCell(const TracedLine& traced, int cellIndex, char32_t separator,
@@ -168,13 +170,14 @@ void perpendicularCell(const TracedLine& traced, int cellIndex, char32_t separat
     out.push_back({U"Perpendicular error", number(run.terms.perpendicularError)});
     out.push_back({U"Thickness at step", thicknessAtStep(traced, run, separator)});
     out.push_back({U"Thickness limit 2\u00B7t\u00B7length", limitText(traced, limit, separator)});
-    out.push_back({U"Distance test",
-                   decideLimit(walktests::kPerpendicularCell, cell.terms.distanceTerm, limit, separator)});
+    out.push_back({U"Distance test", decideLimit(walktests::kPerpendicularCell,
+                                                 cell.terms.distanceTerm, limit, separator)});
     out.push_back({U"Distance in cells",
                    distanceInCells(traced, cell.terms.distanceTerm, limit, U"spine", separator)});
     out.push_back({U"Run error", number(cell.terms.error)});
     out.push_back({U"Run move", cellMove(traced, cellIndex, separator)});
-    out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
+    out.push_back({U"Next cell",
+                   candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
     spineTests(traced, stepRunOf(traced, cell), out);
     out.push_back({U"Next spine step",
                    candidatesText(nextStepCandidates(traced, cellIndex), U"none: the last step")});
@@ -187,7 +190,8 @@ void perpendicularCell(const TracedLine& traced, int cellIndex, char32_t separat
 void walkTests(const TracedLine& traced, const TraceRun& stepRun, char32_t separator,
                std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
-    out.push_back({U"Walk test", decide(walktests::kParallelMove, stepRun.terms.walkError, threshold)});
+    out.push_back(
+        {U"Walk test", decide(walktests::kParallelMove, stepRun.terms.walkError, threshold)});
     if (stepRun.step != StepKind::Square && stepRun.step)
         out.push_back({U"Extra run test",
                        decide(walktests::kParallelExtra, stepRun.terms.startError, threshold)});
@@ -211,8 +215,9 @@ Decision runDistanceTest(const TraceRun& run, char32_t separator) {
 // (its extra-run test says why the walk ended).
 void walkEnd(const TraceRun& run, char32_t separator, std::vector<Decision>& out) {
     if (run.limitDistance && run.step != StepKind::DoubleNotTaken)
-        out.push_back({U"Walk ends", U"next " + decideLimit(walktests::kParallelRun, *run.limitDistance,
-                                                            run.terms.thicknessLimit, separator)});
+        out.push_back(
+            {U"Walk ends", U"next " + decideLimit(walktests::kParallelRun, *run.limitDistance,
+                                                  run.terms.thicknessLimit, separator)});
 }
 
 void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
@@ -221,7 +226,8 @@ void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
     const TraceRun& run = runOf(traced, cell);
     const float limit = run.terms.thicknessLimit;
     const int steps = traced.trace.runs.back().terms.stepIndex + 1;
-    out.push_back({U"Step across", countedText(run.terms.stepIndex, steps) + U": " + runStep(traced, run)});
+    out.push_back(
+        {U"Step across", countedText(run.terms.stepIndex, steps) + U": " + runStep(traced, run)});
     out.push_back(runDistanceTest(run, separator));
     out.push_back({U"Distance in cells",
                    distanceInCells(traced, run.terms.distanceTerm, limit, U"line", separator)});
@@ -231,7 +237,8 @@ void parallelCell(const TracedLine& traced, int cellIndex, char32_t separator,
     out.push_back({U"Thickness limit 2\u00B7t\u00B7length", limitText(traced, limit, separator)});
     out.push_back({U"Run error", number(cell.terms.error)});
     out.push_back({U"Run move", cellMove(traced, cellIndex, separator)});
-    out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
+    out.push_back({U"Next cell",
+                   candidatesText(nextCellCandidates(traced, cellIndex), U"none: the run ends")});
     walkTests(traced, stepRunOf(traced, cell), separator, out);
     out.push_back({U"Next run start",
                    candidatesText(nextStepCandidates(traced, cellIndex), U"none: the walk ends")});
@@ -280,9 +287,10 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
     }
     const ThickLine& line = traced.line;
     if (traced.method == DrawingMethod::ThickPerpendicular && line.thickvar != 0.0f)
-        out.push_back({U"Variation", U"thickness at step i = " + realToText(line.thickness, separator) +
-                                         U" + i\u00B7" + factor(realToText(line.thickvar, separator)) +
-                                         U" / " + number(t.dx)});
+        out.push_back({U"Variation", U"thickness at step i = " +
+                                         realToText(line.thickness, separator) + U" + i\u00B7" +
+                                         factor(realToText(line.thickvar, separator)) + U" / " +
+                                         number(t.dx)});
     if (traced.method == DrawingMethod::ThickParallel && line.thickvar != 0.0f)
         out.push_back({U"Variation", U"not used: parallel runs keep one thickness"});
     const std::u32string cap = thicknessCapNote(traced, separator);
@@ -336,7 +344,8 @@ std::u32string cellMove(const TracedLine& traced, int cellIndex, char32_t separa
         case DrawingMethod::ThickParallel:
             if (traced.line.startPointsOnly) return U"the run ends: start points only";
             if (lastOfRun(traced, cell))
-                return U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) + U" cells are drawn";
+                return U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) +
+                       U" cells are drawn";
             return decide(walktests::kParallelStep, cell.terms.error, threshold);
     }
     return U"";
@@ -361,7 +370,8 @@ std::vector<Decision> runTests(const TracedLine& traced, int runIndex, char32_t 
 }
 
 std::optional<Candidates> nextCellCandidates(const TracedLine& traced, int cellIndex) {
-    if (cellIndex < 0 || cellIndex >= static_cast<int>(traced.trace.cells.size())) return std::nullopt;
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(traced.trace.cells.size()))
+        return std::nullopt;
     const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
     const std::int32_t threshold = traced.terms.stepThreshold;
     const std::int32_t error = cell.terms.error;
@@ -396,7 +406,8 @@ std::optional<Candidates> nextStepCandidates(const TracedLine& traced, int cellI
     }
     // The parallel walk ended after this step (after its extra run, if it
     // drew one): its next start is not drawn.
-    const std::size_t stepRunIndex = static_cast<std::size_t>(cell.run) - (runOf(traced, cell).terms.extra ? 1 : 0);
+    const std::size_t stepRunIndex =
+        static_cast<std::size_t>(cell.run) - (runOf(traced, cell).terms.extra ? 1 : 0);
     const std::size_t lastRunOfStep = stepRunIndex + (stepRun.step == StepKind::Double ? 1 : 0);
     if (traced.trace.runs[lastRunOfStep].limitDistance) return std::nullopt;
     return candidates(traced, stepRun.start, {0, 1}, {-1, 1}, square);
@@ -420,18 +431,19 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
     switch (traced.method) {
         case DrawingMethod::ThinLine: thinCell(traced, cell, out); break;
         case DrawingMethod::ThickPerpendicular:
-            out.push_back({U"Across, along",
-                           number(cell.indexInRun) + U", " + number(run.terms.stepIndex)});
+            out.push_back(
+                {U"Across, along", number(cell.indexInRun) + U", " + number(run.terms.stepIndex)});
             perpendicularCell(traced, cellIndex, separator, out);
             break;
         case DrawingMethod::ThickParallel:
-            out.push_back({U"Across, along",
-                           number(run.terms.stepIndex) + U", " + number(cell.indexInRun)});
+            out.push_back(
+                {U"Across, along", number(run.terms.stepIndex) + U", " + number(cell.indexInRun)});
             parallelCell(traced, cellIndex, separator, out);
             break;
     }
     if (traced.method == DrawingMethod::ThinLine)
-        out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex), U"none: the last cell")});
+        out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex),
+                                                    U"none: the last cell")});
     const std::u32string cap = thicknessCapNote(traced, separator);
     if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
     return out;
@@ -442,9 +454,8 @@ std::vector<std::u32string> decisionColumns(DrawingMethod method) {
         case DrawingMethod::ThinLine:
             return {U"Cell", U"Grid point", U"Error", U"Threshold", U"Choice"};
         case DrawingMethod::ThickPerpendicular:
-            return {U"Run",       U"Step",   U"Start",        U"Cells",
-                    U"Line error", U"Perp. error", U"Thickness", U"Limit",
-                    U"Spine step", U"Ended by"};
+            return {U"Run",         U"Step",      U"Start", U"Cells",      U"Line error",
+                    U"Perp. error", U"Thickness", U"Limit", U"Spine step", U"Ended by"};
         case DrawingMethod::ThickParallel:
             return {U"Run",        U"Step",        U"Start", U"Cells", U"Distance",
                     U"Walk error", U"Start error", U"Limit", U"Move",  U"Ended by"};
@@ -475,12 +486,13 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(row)];
         const std::int32_t threshold = traced.terms.stepThreshold;
         const std::u32string choice =
-            cell.indexInRun == traced.terms.dx ? U"last cell"
-            : std::u32string(walktests::kThinStep.holds(cell.terms.error, threshold)
-                                 ? walktests::kThinStep.ifTrue
-                                 : walktests::kThinStep.ifFalse);
-        return {number(cell.number), point(cell.point), number(cell.terms.error),
-                number(threshold), choice};
+            cell.indexInRun == traced.terms.dx
+                ? U"last cell"
+                : std::u32string(walktests::kThinStep.holds(cell.terms.error, threshold)
+                                     ? walktests::kThinStep.ifTrue
+                                     : walktests::kThinStep.ifFalse);
+        return {number(cell.number), point(cell.point), number(cell.terms.error), number(threshold),
+                choice};
     }
     const TraceRun& run = trace.runs[static_cast<std::size_t>(row)];
     const std::u32string cells = run.cellCount == 0 ? U"none"
@@ -514,7 +526,8 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
 
 std::u32string reflectionNote(const TracedLine& traced) {
     if (!traced.reflection) {
-        if (traced.line.start == traced.line.end) return U"Start and end are the same point: no line.";
+        if (traced.line.start == traced.line.end)
+            return U"Start and end are the same point: no line.";
         return U"No octant holds this line (|dx| = |dy|, or a difference of \u221232768): "
                U"nothing is drawn.";
     }

@@ -55,45 +55,56 @@ std::u32string WalkTest::decision(double leftValue, double rightValue, std::u32s
 
 namespace walktests {
 
-const WalkTest kThinStep{U"error",           Comparison::Greater,
-                         U"threshold",       U"diagonal step",
-                         U"horizontal step", U"a tie stays in the row"};
+const WalkTest kThinStep{.left = U"error", .comparison = Comparison::Greater,
+                         .right = U"threshold",
+                         .ifTrue = U"diagonal step", .ifFalse = U"horizontal step",
+                         .tieRule = U"a tie stays in the row"};
 
-const WalkTest kSpineStep{U"line error",    Comparison::Less,
-                          U"threshold",     U"square step",
-                          U"diagonal move", U"a tie moves up, unlike the thin line"};
+const WalkTest kSpineStep{.left = U"line error", .comparison = Comparison::Less,
+                          .right = U"threshold",
+                          .ifTrue = U"square step", .ifFalse = U"diagonal move",
+                          .tieRule = U"a tie moves up, unlike the thin line"};
 
-const WalkTest kSpineDouble{U"perpendicular error", Comparison::Less,
-                            U"threshold",           U"diagonal step",
-                            U"double step: an extra run first",
-                            U"a tie takes the double step"};
+const WalkTest kSpineDouble{.left = U"perpendicular error", .comparison = Comparison::Less,
+                            .right = U"threshold",
+                            .ifTrue = U"diagonal step",
+                            .ifFalse = U"double step: an extra run first",
+                            .tieRule = U"a tie takes the double step"};
 
-const WalkTest kPerpendicularCell{U"distance",         Comparison::LessOrEqual,
-                                  U"limit",            U"paint this cell",
-                                  U"the run ends",     U"a cell at the limit is painted"};
+const WalkTest kPerpendicularCell{.left = U"distance", .comparison = Comparison::LessOrEqual,
+                                  .right = U"limit",
+                                  .ifTrue = U"paint this cell", .ifFalse = U"the run ends",
+                                  .tieRule = U"a cell at the limit is painted"};
 
-const WalkTest kPerpendicularMove{U"run error",   Comparison::Less,
-                                  U"threshold",   U"up",
-                                  U"up and left", U"a tie moves up and left"};
+const WalkTest kPerpendicularMove{.left = U"run error", .comparison = Comparison::Less,
+                                  .right = U"threshold",
+                                  .ifTrue = U"up", .ifFalse = U"up and left",
+                                  .tieRule = U"a tie moves up and left"};
 
-const WalkTest kParallelRun{U"distance",      Comparison::Less,
-                            U"limit",         U"paint this run",
-                            U"the walk ends", U"a start at the limit ends the walk"};
+const WalkTest kParallelRun{.left = U"distance", .comparison = Comparison::Less,
+                            .right = U"limit",
+                            .ifTrue = U"paint this run", .ifFalse = U"the walk ends",
+                            .tieRule = U"a start at the limit ends the walk"};
 
-const WalkTest kParallelMove{U"walk error",    Comparison::Less,
-                             U"threshold",     U"vertical move",
-                             U"diagonal move", U"a tie moves left"};
+const WalkTest kParallelMove{.left = U"walk error", .comparison = Comparison::Less,
+                             .right = U"threshold",
+                             .ifTrue = U"vertical move", .ifFalse = U"diagonal move",
+                             .tieRule = U"a tie moves left"};
 
-const WalkTest kParallelExtra{U"start error",  Comparison::Less,
-                              U"threshold",    U"no extra run",
-                              U"an extra run", U"a tie draws the extra run"};
+const WalkTest kParallelExtra{.left = U"start error", .comparison = Comparison::Less,
+                              .right = U"threshold",
+                              .ifTrue = U"no extra run", .ifFalse = U"an extra run",
+                              .tieRule = U"a tie draws the extra run"};
 
-const WalkTest kParallelExtraRun{U"distance",             Comparison::LessOrEqual,
-                                 U"limit",                U"paint the extra run",
-                                 U"the walk ends instead", U"an extra run at the limit is painted"};
+const WalkTest kParallelExtraRun{.left = U"distance", .comparison = Comparison::LessOrEqual,
+                                 .right = U"limit",
+                                 .ifTrue = U"paint the extra run",
+                                 .ifFalse = U"the walk ends instead",
+                                 .tieRule = U"an extra run at the limit is painted"};
 
-const WalkTest kParallelStep{U"run error",   Comparison::Greater,
-                             U"threshold",   U"diagonal step",
-                             U"square step", U"a tie stays in the lower row"};
+const WalkTest kParallelStep{.left = U"run error", .comparison = Comparison::Greater,
+                             .right = U"threshold",
+                             .ifTrue = U"diagonal step", .ifFalse = U"square step",
+                             .tieRule = U"a tie stays in the lower row"};
 
 }  // namespace walktests

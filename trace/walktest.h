@@ -9,12 +9,12 @@
 enum class Comparison { Less, LessOrEqual, Greater, GreaterOrEqual };
 
 struct WalkTest {
-    std::u32string_view left;      // the term tested, "run error"
+    std::u32string_view left;  // the term tested, "run error"
     Comparison comparison;
-    std::u32string_view right;     // what it is compared with, "threshold"
-    std::u32string_view ifTrue;    // the outcome when the test holds
+    std::u32string_view right;   // what it is compared with, "threshold"
+    std::u32string_view ifTrue;  // the outcome when the test holds
     std::u32string_view ifFalse;
-    std::u32string_view tieRule;   // why a tie goes the way it does
+    std::u32string_view tieRule;  // why a tie goes the way it does
 
     // Whether the test holds for these values; exact, as the walks compare.
     bool holds(double leftValue, double rightValue) const;

@@ -36,8 +36,10 @@ TEST(WalkListing, TestsReadAsTheirDecisions) {
         {DrawingMethod::ThinLine, U"if error > threshold: diagonal step, else horizontal step"},
         {DrawingMethod::ThickPerpendicular, U"if run error < threshold: up, else up and left"},
         {DrawingMethod::ThickPerpendicular,
-         U"if perpendicular error < threshold: diagonal step, else double step: an extra run first"},
-        {DrawingMethod::ThickPerpendicular, U"if distance \u2264 limit: paint this cell, else the run ends"},
+         U"if perpendicular error < threshold: diagonal step, else double step: an extra run "
+         U"first"},
+        {DrawingMethod::ThickPerpendicular,
+         U"if distance \u2264 limit: paint this cell, else the run ends"},
         {DrawingMethod::ThickParallel, U"if distance < limit: paint this run, else the walk ends"},
         {DrawingMethod::ThickParallel,
          U"if distance \u2264 limit: paint the extra run, else the walk ends instead"},
@@ -57,7 +59,8 @@ TEST(WalkListing, MarksTheLineThatPaintedTheCellWithItsValues) {
     ASSERT_NE(paint, nullptr);
     EXPECT_TRUE(paint->current);
     EXPECT_EQ(printable(paint->values), printable(U"(3, 5)"));
-    EXPECT_EQ(printable(rowWith(atCell, U"if distance")->values), printable(U"distance 108, limit 187.97"));
+    EXPECT_EQ(printable(rowWith(atCell, U"if distance")->values),
+              printable(U"distance 108, limit 187.97"));
     EXPECT_EQ(printable(rowWith(atCell, U"if run error")->values), printable(U"run error 4"));
     const std::vector<ListingRow> atExtra = walkListing(perpendicular, 23, U'.');
     EXPECT_EQ(currentCount(atExtra), 1);

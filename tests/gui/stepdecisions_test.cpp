@@ -31,7 +31,6 @@ protected:
     }
 
     QString currentAlgorithmLine() const { return window->currentListingLine(); }
-
 };
 
 TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
