@@ -28,9 +28,7 @@ public:
         const float length =
             LineLength(static_cast<std::int16_t>(terms_.dx), static_cast<std::int16_t>(terms_.dy));
         float thicknessLimit = static_cast<float>(length * (2.0L * line_.thickness));
-        // A limit above 32767, infinite or NaN acts as 32767: the walk then
-        // ends after a bounded number of steps, far from overflowing a term.
-        if (!(thicknessLimit <= 32767.0f)) thicknessLimit = 32767.0f;
+        if (!(thicknessLimit <= kThicknessLimitCap)) thicknessLimit = kThicknessLimitCap;
         const double limit = thicknessLimit;
 
         // 32-bit terms: a 16-bit distance term would wrap before reaching a

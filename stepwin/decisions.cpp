@@ -6,13 +6,10 @@
 #include "platform/colourtext.h"
 #include "platform/textconv.h"
 #include "raster/linelength.h"
+#include "raster/lineterms.h"
 #include "trace/walktest.h"
 
 namespace {
-
-// The most a thickness limit can be: the walks cap it there so that their
-// 32-bit terms end far from overflowing.
-constexpr float kLimitCap = 32767.0f;
 
 std::u32string number(std::int64_t value) { return integerToText(value); }
 
@@ -145,7 +142,7 @@ std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, ch
 std::u32string limitText(const TracedLine& traced, float limit, char32_t separator) {
     std::u32string text =
         realToText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
-    if (limit == kLimitCap) text += U", capped";
+    if (limit == kThicknessLimitCap) text += U", capped";
     return text;
 }
 
@@ -552,11 +549,11 @@ std::u32string thicknessCapNote(const TracedLine& traced, char32_t separator) {
     const double twiceLength = 2.0 * lineLength(traced);
     for (const TraceRun& run : traced.trace.runs) {
         const double asked = twiceLength * run.terms.thickness;
-        if (run.terms.thicknessLimit != kLimitCap || !(asked > kLimitCap)) continue;
+        if (run.terms.thicknessLimit != kThicknessLimitCap || !(asked > kThicknessLimitCap)) continue;
         return U"thickness " + realToText(run.terms.thickness, separator) +
                U" asks for the limit 2\u00B7t\u00B7length = " + roundedText(asked, separator) +
                U", above 32767, the most the walk's terms reach; it is drawn as thickness " +
-               roundedText(kLimitCap / twiceLength, separator);
+               roundedText(kThicknessLimitCap / twiceLength, separator);
     }
     return U"";
 }
