@@ -99,6 +99,7 @@ analysis() {
 }
 expect "The default input gives $(analysis perp) by perpendiculars, and $(analysis par) by parallels." \
     "the default drawings' analysis"
+expect "($(analysis perp) by perpendiculars)" "the Step Through window's figures for the default inputs"
 
 # The Step Through benchmark's drawing: thickness 20 from (0, 0) to (150, 40).
 cells=$("$renderer" --method perp --start "0 0" --end "150 40" --thickness 20 --json - \
