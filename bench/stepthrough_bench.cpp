@@ -17,7 +17,8 @@
 
 namespace {
 
-// Thickness 20 along a line of dx 150: 3207 cells; along dx 480, 10,273.
+// Thickness 20 along a line of dx 150: 3,207 cells.
+// Along dx 480 instead: 10,273 cells.
 StepTexts drawingTo(std::u32string end) {
     StepTexts texts;
     texts.start = U"0  0";
