@@ -10,6 +10,7 @@
 #include "platform/imagesurface.h"
 #include "platform/textrenderer.h"
 #include "stepwin/offsetdevice.h"
+#include "stepwin/textcache.h"
 #include "trace/tracedline.h"
 
 // The Step Through window's picture of a traced drawing: the main window's
@@ -76,7 +77,9 @@ private:
         DrawState state;
     };
 
-    TextRenderer& text_;
+    // The numbers are drawn through a cache: a picture is painted again on
+    // every step back, drag and scroll, with the same numbers.
+    TextCache text_;
     const TracedLine* traced_ = nullptr;
     DrawState state_;
     GridPoint lowest_;
