@@ -42,6 +42,7 @@ TEST(CoverageCount, GivesTheListedFiguresOverSeededDrawings) {
             if (i % 3 == 0) {
                 const std::size_t drawn = painted.size();
                 for (std::size_t k = 0; k < drawn; k += 4) painted.push_back(painted[k]);
+                expectSameFigures(countCoverage(ideal, painted), analyseDrawing(ideal, painted).figures);
                 painted.push_back({-32768, 32767});
                 painted.push_back({32767, -32768});
                 expectSameFigures(countCoverage(ideal, painted), analyseDrawing(ideal, painted).figures);
