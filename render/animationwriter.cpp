@@ -1,6 +1,7 @@
 #include "render/animationwriter.h"
 
 #include <QDir>
+#include <unistd.h>
 
 #include "animation/gifanimation.h"
 #include "grid/gridpainters.h"
@@ -8,6 +9,7 @@
 #include "platform/boundsdevice.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
+#include "render/progressline.h"
 #include "render/rendercontrols.h"
 #include "render/startedform.h"
 #include "render/tracejson.h"
@@ -55,8 +57,10 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     std::optional<Bitmap> big;
     if (scale != 1) big = enlarged(picture, scale);
     GifAnimation gif(picture.width() * scale, picture.height() * scale);
+    ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
     int shown = -1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
+        progress.update(static_cast<long long>(i) + 1, static_cast<long long>(counts.size()));
         replayCells(traced.trace, painters, shown, counts[i]);
         shown = counts[i];
         const std::optional<PixelRect> changed = picture.clip(reached.take());
