@@ -114,6 +114,7 @@ void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
         const GridPoint high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
         drawGridPoints(low, high, false);
     }
+    offset_->setTextDrawn(numbersDrawn_);
     shown_ = -1;
     advance(shown);
 }

@@ -48,6 +48,10 @@ public:
     // region's bitmap that may have changed.
     PixelRect advance(int to);
 
+    // Whether the cells' numbers are painted (the axis numbers always are);
+    // read by the next rendering.
+    void setNumbersDrawn(bool drawn) { numbersDrawn_ = drawn; }
+
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
     int shown() const { return shown_; }
@@ -69,6 +73,7 @@ private:
 
     PixelRect region_;
     int shown_ = 0;
+    bool numbersDrawn_ = true;
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;

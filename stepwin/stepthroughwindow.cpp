@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolBar>
@@ -27,9 +28,11 @@
 #include "platform/qt/qtext.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisiontablemodel.h"
+#include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
 #include "stepwin/stepanalysis.h"
 #include "stepwin/stepgridview.h"
+#include "stepwin/stephelpdialog.h"
 #include "stepwin/steptimeline.h"
 #include "stepwin/sweepchartdialog.h"
 
@@ -75,9 +78,11 @@ QString refusalText(IdealBand::Refusal refusal) {
 }
 
 // A legend entry: a square of the colour and its text.
+// Entries are held together by non-breaking spaces and break only between
+// them.
 QString legendEntry(Colour c, std::string_view caption) {
-    return QStringLiteral("<span style=\"color:%1\">\u25A0</span>&nbsp;%2&nbsp;&nbsp;&nbsp; ")
-        .arg(toQColor(c).name(), text(caption).toHtmlEscaped());
+    return QStringLiteral("<span style=\"white-space:nowrap\">%1&nbsp;%2</span>&nbsp;&nbsp;&nbsp; ")
+        .arg(colourSwatch(c), text(caption).toHtmlEscaped());
 }
 
 void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
@@ -92,6 +97,7 @@ StepThroughWindow::StepThroughWindow(char32_t decimalSeparator, QWidget* parent)
     setWindowTitle(tr("Step Through"));
     createControls();
     createActions();
+    createHelp();
     resize(1100, 720);
 }
 
@@ -170,13 +176,31 @@ void StepThroughWindow::createControls() {
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
     runs_->setAccessibleName(tr("Runs"));
+    runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
-    auto* dock = new QDockWidget(tr("Decisions"), this);
-    dock->setObjectName(QStringLiteral("decisions"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(side);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    decisionsDock_ = new QDockWidget(tr("Decisions"), this);
+    decisionsDock_->setObjectName(QStringLiteral("decisions"));
+    decisionsDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                                QDockWidget::DockWidgetClosable);
+    decisionsDock_->setWidget(side);
+    addDockWidget(Qt::RightDockWidgetArea, decisionsDock_);
+
+    plot_ = new ErrorPlotView(this);
+    plotDock_ = new QDockWidget(tr("Error Terms"), this);
+    plotDock_->setObjectName(QStringLiteral("errorterms"));
+    plotDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                           QDockWidget::DockWidgetClosable);
+    plotDock_->setWidget(plot_);
+    addDockWidget(Qt::BottomDockWidgetArea, plotDock_);
+    // The grid's column reaches down to the window's bottom; the chart sits
+    // under the grid, beside the decisions.
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setAccessibleName(tr("Zoom"));
+    statusBar()->addWidget(zoomLabel_, 1);
 
     connect(method_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
     connect(pattern_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
@@ -186,6 +210,10 @@ void StepThroughWindow::createControls() {
     connect(timeline_, &StepTimeline::positionChanged, this, &StepThroughWindow::showPosition);
     connect(view_, &StepGridView::startMoved, this, [this](GridPoint p) { moveEndPoint(true, p); });
     connect(view_, &StepGridView::endMoved, this, [this](GridPoint p) { moveEndPoint(false, p); });
+    connect(view_, &StepGridView::zoomChanged, this, [this] { zoomLabel_->setText(view_->zoomText()); });
+    connect(plot_, &ErrorPlotView::positionChosen, timeline_, &StepTimeline::setPosition);
+    connect(runs_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &StepThroughWindow::chooseRunColumns);
     connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
@@ -210,7 +238,7 @@ void StepThroughWindow::createActions() {
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fit = viewMenu->addAction(tr("Fit Line"));
+    QAction* fit = viewMenu->addAction(tr("Fit Drawing"));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);
     fill_ = viewMenu->addAction(tr("Fill Cells"));
     fill_->setCheckable(true);
@@ -230,6 +258,46 @@ void StepThroughWindow::createActions() {
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(sweepChart_, &QAction::triggered, this, &StepThroughWindow::showSweepChart);
+    viewMenu->addSeparator();
+    viewMenu->addAction(decisionsDock_->toggleViewAction());
+    viewMenu->addAction(plotDock_->toggleViewAction());
+}
+
+void StepThroughWindow::createHelp() {
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    help_ = helpMenu->addAction(tr("Step Through Help"));
+    help_->setShortcut(QKeySequence::HelpContents);
+    keys_ = helpMenu->addAction(tr("Keys and Mouse"));
+    connect(help_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
+    connect(keys_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
+    for (const auto& [caption, section] :
+         {std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+          std::pair{tr("Colours and Overlays"), QStringLiteral("colours")},
+          std::pair{tr("The Error Terms"), QStringLiteral("chart")}}) {
+        QAction* action = helpMenu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, section] { showHelp(section); });
+    }
+}
+
+void StepThroughWindow::showHelp(const QString& section) {
+    if (!helpDialog_) helpDialog_ = new StepHelpDialog(this);
+    helpDialog_->show();
+    helpDialog_->raise();
+    helpDialog_->showSection(section);
+}
+
+void StepThroughWindow::chooseRunColumns(QPoint at) {
+    QMenu menu(this);
+    QHeaderView* header = runs_->horizontalHeader();
+    for (int column = 0; column < runsModel_->columnCount(); ++column) {
+        QAction* action =
+            menu.addAction(runsModel_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        action->setCheckable(true);
+        action->setChecked(!header->isSectionHidden(column));
+        connect(action, &QAction::toggled, header,
+                [header, column](bool shown) { header->setSectionHidden(column, !shown); });
+    }
+    menu.exec(header->mapToGlobal(at));
 }
 
 void StepThroughWindow::createKeys(QWidget* area) {
@@ -304,10 +372,13 @@ void StepThroughWindow::redraw() {
     const int cellCount = static_cast<int>(traced_.trace.cells.size());
     filling_ = true;
     runsModel_->setLine(traced_);
+    // The rows in view decide the widths, so more columns fit.
+    runs_->resizeColumnsToContents();
     filling_ = false;
     timeline_->setCells(cellCount, std::move(runStarts));
     if (atEnd) timeline_->last();
     view_->lineChanged(timeline_->position());
+    plot_->setPlot(errorPlot(traced_));
     updateOverlay();
     showPosition(timeline_->position());
 }
@@ -384,6 +455,8 @@ void StepThroughWindow::showSweepChart() {
 
 void StepThroughWindow::showPosition(int shown) {
     view_->setShown(shown);
+    plot_->setPosition(shown);
+    zoomLabel_->setText(view_->zoomText());
     const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
     decisions_->setRowCount(static_cast<int>(decisions.size()));
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {

@@ -32,7 +32,7 @@ namespace {
 constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kCurrentMark = 0xFFFF8C00;
+constexpr QRgb kCurrentMark = 0xFFF0E442;  // the yellow of the current cell's frame
 
 class StepThroughTest : public ShownWindowTest {
 protected:
@@ -45,7 +45,7 @@ protected:
         form->pictureMenu()->stepThroughAction()->trigger();
         StepThroughWindow* window = launcher->window();
         if (window) {
-            window->resize(1000, 700);
+            window->resize(1100, 860);
             QApplication::processEvents();
             window->gridView()->fitLine();
         }
