@@ -26,12 +26,12 @@ QString keys() {
            row("Page Down / Page Up", "first cell of the next run / of this run (of the run before when there already)") +
            row("Home / End", "the empty grid / all cells") +
            row("Space", "play or pause, at the speed beside the timeline") +
-           row("+ / \u2212", "zoom in / out") +
+           row("+ / -", "zoom in / out") +
            QStringLiteral("</table><p>Everywhere in the window:</p><table>") +
-           row("Ctrl++ / Ctrl+\u2212", "zoom in / out, down to an eighth of the picture's size") +
+           row("Ctrl++ / Ctrl+-", "zoom in / out, down to an eighth of the picture's size") +
            row("Ctrl+0", "fit the drawing: the largest zoom at which all its cells and both end points are in view") +
            row("Ctrl+F", "View \u25B8 Fill Cells") + row("Ctrl+B", "View \u25B8 Ideal Band") +
-           row("Ctrl+M", "View \u25B8 Compare Methods") + row("Ctrl+W", "close the window") +
+           row("Ctrl+M", "View \u25B8 Compare Methods") + row("Ctrl+W or Ctrl+F4", "close the window, by the desktop's custom") +
            row("F1", "this help") +
            QStringLiteral("</table><p>Mouse:</p><table>") +
            row("Ctrl+wheel", "zoom around the pointer") +
@@ -79,13 +79,21 @@ QString panel() {
            row("Next move", "where the run goes from this cell, or why it ends (its dx + 1 cells are drawn)") +
            row("Extra run", "whether the diagonal move draws an extra run, or whether this run is one") +
            row("Walk ends", "the distance term that went beyond the limit and ended the walk") +
-           QStringLiteral("</table><h3>The runs table</h3><p>One row for every run of a thick walk (every column of "
-                          "the thin line), with the terms it began with: its number, its step (\"extra\" for an "
-                          "extra run), its start, its cells (\"none\" for a run the limit left empty), the error "
-                          "terms, the thickness and the limit, how the walk left the step, and the distance term "
-                          "that ended the run (Ended by). Choosing a row shows the run's first cell; a run of no "
-                          "cells shows the cell the next run begins with. A right click on the header chooses the "
-                          "columns shown.</p>");
+           QStringLiteral("</table><h3>The runs table</h3><p>One row for every run of a thick walk (every "
+                          "column of the thin line), with the terms it began with. Choosing a row shows the run's "
+                          "first cell; a run of no cells shows the cell the next run begins with. A right click on "
+                          "the header chooses the columns shown.</p><table>") +
+           row("Cell, Grid point, Error, Threshold, Choice", "Thin Line: the column's cell, its error term, the threshold and the step chosen") +
+           row("Run", "the run's number, from 1") +
+           row("Step", "the step of the walk that drew it; \"extra\" marks the extra run of a double step") +
+           row("Start", "the grid point the run starts at") +
+           row("Cells", "the numbers of its first and last cells, \"none\" for a run the limit left empty") +
+           row("Line error, Perp. error", "Thick (perp): the spine's error and the error the run starts with") +
+           row("Distance, Walk error, Start error", "Thick (par): the run start's distance term, the walk's error and the error the run starts with") +
+           row("Thickness, Limit", "the thickness at the step and the thickness limit 2\u00B7t\u00B7length") +
+           row("Spine step, Move", "how the walk left the step") +
+           row("Ended by", "the distance term that went beyond the limit after this run") +
+           QStringLiteral("</table>");
 }
 
 QString colours() {
@@ -96,7 +104,7 @@ QString colours() {
            row("outline", "a cell's outline has the cell's colour (black for the thin line; the pattern's black, gray, silver or white for the thick lines); the number is its place in painting order") +
            row("black line", "joins consecutive cells of a run") +
            row(colourSwatch(clRed), "red line: joins the first cells of consecutive runs") +
-           row("View \u25B8 Fill Cells", "fills every shown cell with its colour and writes its number inside it in black or white, whichever reads on it. Where the cells are too small for their numbers the numbers are left out, and the zoom beside the timeline says so") +
+           row("View \u25B8 Fill Cells", "fills every shown cell with its colour and writes its number inside it in black or white, whichever reads on it. Where the cells are too small for their numbers the numbers are left out, and the zoom in the status bar says so") +
            QStringLiteral("</table>");
 }
 
@@ -125,7 +133,7 @@ QString chart() {
                           "and the run error, dashed vermilion) against the threshold dx \u2212 2\u00B7dy, dotted. "
                           "Below, for the thick walks: the distance term, solid bluish green, against the thickness "
                           "limit, dotted. The black bar marks the current cell; a click or a drag moves the "
-                          "timeline there. View \u25B8 Error Terms shows and hides it.</p>");
+                          "timeline there. View \u25B8 Error Terms shows and hides it, View \u25B8 Decisions the panel and the table.</p>");
 }
 
 }  // namespace

@@ -1,0 +1,286 @@
+// The Step Through window's view and help, driven headless: the help
+// explains every key and panel line, the grid follows the current cell and
+// zooms below 1x, the chart of the error terms moves the timeline, and
+// filled cells keep their numbers inside their squares.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+#include "printers.h"
+#include "platform/qt/qtext.h"
+#include "stepwin/decisions.h"
+#include "stepwin/errorplotview.h"
+#include "stepwin/stepgridview.h"
+#include "stepwin/stephelpdialog.h"
+#include "stepwin/stepthroughwindow.h"
+#include "stepwin/steptimeline.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+StepTexts inputs(DrawingMethod method, const char32_t* start, const char32_t* end,
+                 const char32_t* thickness = U"5.5") {
+    StepTexts texts;
+    texts.method = method;
+    texts.start = start;
+    texts.end = end;
+    texts.thickness = thickness;
+    texts.variation = U"0";
+    return texts;
+}
+
+class StepViewTest : public ::testing::Test {
+protected:
+    // The window at the smallest size it is laid out for, showing texts.
+    StepThroughWindow* show(const StepTexts& texts) {
+        window = std::make_unique<StepThroughWindow>(U'.');
+        window->resize(1100, 720);
+        window->show();
+        QApplication::processEvents();
+        window->setInputs(texts);
+        QApplication::processEvents();
+        return window.get();
+    }
+
+    QImage shownGrid() const { return window->gridView()->viewport()->grab().toImage(); }
+
+    bool inView(GridPoint p) const {
+        return window->gridView()->viewport()->rect().contains(window->gridView()->widgetPoint(p));
+    }
+
+    // The device pixels of p's square at a zoom of 1 or more: the centre
+    // pixel begins half a zoom before widgetPoint.
+    QRect square(GridPoint p) const {
+        const int z = static_cast<int>(window->gridView()->zoom());
+        const QPoint centre = window->gridView()->widgetPoint(p) - QPoint(z / 2, z / 2);
+        return {centre - QPoint(10 * z, 10 * z), QSize(20 * z, 20 * z)};
+    }
+
+    bool squareInView(GridPoint p) const {
+        return window->gridView()->viewport()->rect().contains(square(p));
+    }
+
+    const TraceCell& cell(int index) const {
+        return window->tracedLine().trace.cells[static_cast<std::size_t>(index)];
+    }
+
+    std::unique_ptr<StepThroughWindow> window;
+};
+
+TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    QStringList menus;
+    for (const QAction* action : window->menuBar()->actions()) menus << action->text();
+    EXPECT_TRUE(menus.contains("&Help")) << menus.join(", ").toStdString();
+    window->helpAction()->trigger();
+    ASSERT_NE(window->helpDialog(), nullptr);
+    EXPECT_TRUE(window->helpDialog()->isVisible());
+    const QString help = window->helpDialog()->browser()->toPlainText();
+
+    // Every key a tool tip names, and every shortcut of the menus.
+    QStringList keys;
+    for (const QToolButton* button : window->timeline()->findChildren<QToolButton*>()) {
+        const auto match = QRegularExpression("\\((.+)\\)").match(button->toolTip());
+        ASSERT_TRUE(match.hasMatch()) << button->toolTip().toStdString();
+        keys << match.captured(1);
+    }
+    for (const QAction* action : window->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) keys << action->shortcut().toString();
+    EXPECT_GE(keys.size(), 14);
+    for (const QString& key : keys) EXPECT_TRUE(help.contains(key)) << key.toStdString();
+
+    // Every line of the panel and every column of the table, of every method.
+    for (const DrawingMethod method : kDrawingMethods) {
+        const TracedLine traced = traceLine(method, {{4, 2}, {20, 8}, 5.5f});
+        for (int i = 0; i < static_cast<int>(traced.trace.cells.size()); ++i)
+            for (const Decision& d : cellDecisions(traced, i, U'.'))
+                EXPECT_TRUE(help.contains(toQString(d.name))) << toQString(d.name).toStdString();
+        for (const std::u32string& column : decisionColumns(method))
+            EXPECT_TRUE(help.contains(toQString(column))) << toQString(column).toStdString();
+    }
+    // The keys have their own entry, which opens the same page.
+    window->helpDialog()->hide();
+    window->keysAction()->trigger();
+    EXPECT_TRUE(window->helpDialog()->isVisible());
+}
+
+TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"0 0", U"120 40", U"3"));
+    StepGridView* view = window->gridView();
+    view->setZoom(4);
+    StepTimeline* timeline = window->timeline();
+    const int count = timeline->cellCount();
+    ASSERT_GT(count, 300);
+    int scrolls = 0;
+    for (int shown = 1; shown <= count; ++shown) {
+        const int h = view->horizontalScrollBar()->value();
+        const int v = view->verticalScrollBar()->value();
+        const bool nextInView = squareInView(cell(shown - 1).point);
+        timeline->setPosition(shown);
+        ASSERT_TRUE(squareInView(cell(shown - 1).point)) << shown;
+        const bool moved = h != view->horizontalScrollBar()->value() || v != view->verticalScrollBar()->value();
+        // A cell already in view leaves the view where it is.
+        if (nextInView) {
+            EXPECT_FALSE(moved) << shown;
+        }
+        scrolls += moved;
+    }
+    EXPECT_GT(scrolls, 0);
+    // Back to the first cell, far away.
+    timeline->first();
+    timeline->next();
+    EXPECT_TRUE(inView({0, 0}));
+}
+
+TEST_F(StepViewTest, ZoomGoesBelowOneAndFitShowsTheWholeDrawing) {
+    show(inputs(DrawingMethod::ThinLine, U"0 0", U"150 50"));
+    StepGridView* view = window->gridView();
+    view->setZoom(1);
+    EXPECT_FALSE(inView({0, 0}) && inView({150, 50}));
+    QAction* fit = nullptr;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == "Fit Drawing") fit = action;
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    fit->trigger();
+    EXPECT_LT(view->zoom(), 1.0);
+    EXPECT_TRUE(inView({0, 0}));
+    EXPECT_TRUE(inView({150, 50}));
+    EXPECT_TRUE(inView({75, 25}));
+    // Zooming out goes by halves, thirds, quarters, sixths and eighths.
+    const double zoomsOut[] = {1.0, 0.5, 1.0 / 3, 0.25, 1.0 / 6, 0.125, 0.125};
+    view->setZoom(2);
+    for (const double zoom : zoomsOut) {
+        view->zoomOut();
+        EXPECT_DOUBLE_EQ(view->zoom(), zoom);
+    }
+    EXPECT_EQ(window->zoomLabel()->text(), QString::fromUtf8("Zoom 1/8\u00D7"));
+    view->zoomIn();
+    EXPECT_DOUBLE_EQ(view->zoom(), 1.0 / 6);
+}
+
+TEST_F(StepViewTest, ClickingTheChartMovesTheTimelineAndTheChartMarksIt) {
+    show(inputs(DrawingMethod::ThickParallel, U"4 2", U"20 8"));
+    ErrorPlotView* plot = window->errorPlotView();
+    ASSERT_TRUE(plot->isVisible());
+    EXPECT_EQ(plot->plot().cellCount(), window->tracedLine().trace.cells.size());
+    const int middle = plot->height() / 2;
+    QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(static_cast<int>(plot->cellX(10)), middle));
+    EXPECT_EQ(window->timeline()->position(), 11);
+    EXPECT_EQ(window->decision("Cell"), "10");
+    // A drag goes on choosing.
+    const QPointF to(plot->cellX(40), middle);
+    QMouseEvent move(QEvent::MouseMove, to, plot->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
+    EXPECT_EQ(window->timeline()->position(), 41);
+
+    // The current cell's bar runs down the chart, dark on the light ground.
+    const QImage image = plot->grab().toImage();
+    const int x = static_cast<int>(std::lround(plot->cellX(40)));
+    int dark = 0;
+    const int top = plot->height() / 4;
+    const int bottom = plot->height() * 3 / 4;
+    for (int y = top; y < bottom; ++y) dark += qGray(image.pixel(x, y)) < 96;
+    EXPECT_EQ(dark, bottom - top);
+    int darkElsewhere = 0;
+    const int away = static_cast<int>(std::lround(plot->cellX(70)));
+    for (int y = top; y < bottom; ++y) darkElsewhere += qGray(image.pixel(away, y)) < 96;
+    EXPECT_LT(darkElsewhere, (bottom - top) / 2);
+}
+
+TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
+    // Thin line cells are black with numbers of three digits, whose text
+    // runs out of the square on the right; row 1 holds no axis numbers.
+    show(inputs(DrawingMethod::ThinLine, U"0 1", U"150 1"));
+    StepGridView* view = window->gridView();
+    view->setZoom(3);
+    window->timeline()->setPosition(126);
+    window->timeline()->setPosition(131);
+    const GridPoint p{125, 1};
+    ASSERT_TRUE(inView(p));
+    const QPoint centre = view->widgetPoint(p);
+    const int z = 3;
+    // The picture pixels right of the square, up to the next cell, where
+    // the number's text reaches; the joining line's row excepted.
+    const auto besideInk = [&](const QImage& image) {
+        int ink = 0;
+        for (int dx = 10; dx <= 14; ++dx)
+            for (int dy = -6; dy <= 4; ++dy)
+                if (dy != 0) ink += image.pixel(centre + QPoint(dx * z, dy * z)) != kWhite;
+        return ink;
+    };
+    const QPoint inside = centre + QPoint(-8 * z, -8 * z);
+    EXPECT_GT(besideInk(shownGrid()), 0);
+    EXPECT_EQ(shownGrid().pixel(inside), kWhite);
+    view->setFilled(true);
+    EXPECT_EQ(besideInk(shownGrid()), 0);
+    EXPECT_EQ(shownGrid().pixel(inside), 0xFF000000);
+    view->setFilled(false);
+    EXPECT_GT(besideInk(shownGrid()), 0);
+    EXPECT_EQ(shownGrid().pixel(inside), kWhite);
+}
+
+TEST_F(StepViewTest, FilledNumbersOfFiveDigitsStayInsideTheirSquareAtEveryZoom) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"0 0", U"300 100", U"40"));
+    StepGridView* view = window->gridView();
+    view->setFilled(true);
+    // Cell 10000 made current, which the view keeps in view.
+    ASSERT_GT(window->tracedLine().trace.cells.size(), 10001u);
+    const GridPoint p = cell(10000).point;
+    const QRgb fill = qRgb(cell(10000).colour.red(), cell(10000).colour.green(), cell(10000).colour.blue());
+    for (const double zoom : {0.125, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0, 12.0}) {
+        view->setZoom(zoom);
+        window->timeline()->setPosition(10000);
+        window->timeline()->setPosition(10001);
+        if (zoom < 1) {
+            EXPECT_FALSE(view->fillNumbersShown());
+            EXPECT_TRUE(window->zoomLabel()->text().contains("left out"));
+            continue;
+        }
+        const QRect box = square(p);
+        ASSERT_TRUE(view->viewport()->rect().contains(box)) << zoom;
+        const QImage image = shownGrid();
+        // The square is filled with its colour under the run's tint; inside
+        // its outermost pixel a margin of that colour runs all round.
+        const QRgb shown = image.pixel(box.topLeft() + QPoint(1, 1));
+        EXPECT_LE(std::abs(qGray(shown) - qGray(fill)), 48) << zoom;
+        const int margin = std::max(2, static_cast<int>(zoom));
+        int stray = 0;
+        int ink = 0;
+        for (int y = box.top() + 1; y < box.bottom(); ++y)
+            for (int x = box.left() + 1; x < box.right(); ++x) {
+                const bool edge = x < box.left() + margin || x > box.right() - margin ||
+                                  y < box.top() + margin || y > box.bottom() - margin;
+                const bool plain = image.pixel(x, y) == shown;
+                if (edge)
+                    stray += !plain;
+                else
+                    ink += !plain;
+            }
+        EXPECT_EQ(stray, 0) << zoom;
+        if (zoom >= 3) {
+            EXPECT_TRUE(view->fillNumbersShown()) << zoom;
+            EXPECT_GT(ink, 0) << zoom;
+        }
+        if (!view->fillNumbersShown()) {
+            EXPECT_EQ(ink, 0) << zoom;
+            EXPECT_TRUE(window->zoomLabel()->text().contains("left out"));
+        }
+    }
+}
+
+}  // namespace
