@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLegend>
+#include <QLineSeries>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <memory>
 
+#include "charts/sweepchart.h"
 #include "printers.h"
 #include "platform/qt/qtext.h"
 #include "stepwin/decisions.h"
@@ -280,6 +283,35 @@ TEST_F(StepViewTest, FilledNumbersOfFiveDigitsStayInsideTheirSquareAtEveryZoom) 
             EXPECT_EQ(ink, 0) << zoom;
             EXPECT_TRUE(window->zoomLabel()->text().contains("left out"));
         }
+    }
+}
+
+TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
+    SweepInputs inputs;
+    inputs.thickness = 3.0f;
+    inputs.length = 20;
+    const auto sweep = sweepAngles(inputs);
+    ASSERT_TRUE(std::holds_alternative<Sweep>(sweep));
+    for (const SweepChartKind kind : {SweepChartKind::paintedAndIdeal, SweepChartKind::missingAndExtra}) {
+        const std::unique_ptr<QChart> chart = sweepChart(std::get<Sweep>(sweep), kind);
+        const QList<QAbstractSeries*> series = chart->series();
+        ASSERT_EQ(series.size(), 6);
+        for (qsizetype i = 0; i < series.size(); ++i)
+            for (qsizetype j = i + 1; j < series.size(); ++j) {
+                const auto* a = static_cast<QLineSeries*>(series[i]);
+                const auto* b = static_cast<QLineSeries*>(series[j]);
+                const std::string names = (a->name() + " / " + b->name()).toStdString();
+                // A colour for each method, a dash for each figure; the
+                // markers always differ.
+                const bool sameMethod = a->name().section(':', 0, 0) == b->name().section(':', 0, 0);
+                const bool sameFigure = a->name().section(':', 1) == b->name().section(':', 1);
+                EXPECT_EQ(a->pen().color() == b->pen().color(), sameMethod) << names;
+                EXPECT_EQ(a->pen().style() == b->pen().style(), sameFigure) << names;
+                EXPECT_FALSE(a->lightMarker().isNull()) << names;
+                EXPECT_NE(a->lightMarker(), b->lightMarker()) << names;
+            }
+        EXPECT_EQ(chart->legend()->alignment(), Qt::AlignBottom);
+        EXPECT_EQ(chart->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
     }
 }
 
