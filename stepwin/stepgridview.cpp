@@ -30,8 +30,9 @@ int nearestZoom(double zoom) {
     return best;
 }
 // An overlay's marks, inside the cell's outline, which stays as the grid
-// painters painted it: on a painted cell a ring 3 pixels wide around its
-// number, on an empty one a square of 9 by 9 pixels on its centre.
+// painters painted it: on a painted cell a ring 3 pixels wide that leaves
+// its number's ink alone, on an empty one a square of 9 by 9 pixels on its
+// centre.
 constexpr int kRingReach = 8;
 constexpr int kRingWidth = 3;
 constexpr int kMarkReach = 4;
@@ -344,6 +345,13 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
         painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
         painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
     }
+    // The rings go into an image of the region's pixels. On cells as the
+    // grid painters painted them a ring covers only the white of the cell,
+    // never the ink of its number or of a line; filled cells get their
+    // numbers written over the rings.
+    const Bitmap& picture = *picture_.bitmap();
+    QImage rings(picture.width(), picture.height(), QImage::Format_ARGB32_Premultiplied);
+    rings.fill(Qt::transparent);
     for (const GridOverlay::Mark& mark : overlay_.marks) {
         const ImagePoint c = picture_.centre(mark.cell);
         if (c.x + kRingReach < region.left || c.x - kRingReach >= region.right ||
@@ -354,10 +362,18 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             painter.fillRect(markSquare(c, kMarkReach), colour);
             continue;
         }
-        const QRegion ring = QRegion(markSquare(c, kRingReach))
-                                 .subtracted(markSquare(c, kRingReach - kRingWidth));
-        for (const QRect& part : ring) painter.fillRect(part, colour);
+        const QRect inner = markSquare(c, kRingReach - kRingWidth);
+        const QRect outer = markSquare(c, kRingReach).intersected(
+            QRect(region.left, region.top, picture.width(), picture.height()));
+        for (int y = outer.top(); y <= outer.bottom(); ++y)
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (inner.contains(x, y)) continue;
+                const int px = x - region.left;
+                const int py = y - region.top;
+                if (filled_ || picture.pixel(px, py) == clWhite) rings.setPixel(px, py, colour.rgba());
+            }
     }
+    painter.drawImage(QRect(region.left, region.top, rings.width(), rings.height()), rings);
 }
 
 QFont StepGridView::fillFont() {

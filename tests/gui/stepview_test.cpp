@@ -286,6 +286,39 @@ TEST_F(StepViewTest, FilledNumbersOfFiveDigitsStayInsideTheirSquareAtEveryZoom) 
     }
 }
 
+TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
+    // Numbers of one, two and three digits, every cell ringed.
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8", U"7"));
+    StepGridView* view = window->gridView();
+    view->setZoom(3);
+    GridOverlay overlay;
+    for (const TraceCell& c : window->tracedLine().trace.cells)
+        overlay.marks.push_back({c.point, Colour{0x005ED5}, true});
+    const QImage before = shownGrid();
+    view->setOverlay(overlay);
+    const QImage after = shownGrid();
+    int checked = 0;
+    int widest = 0;
+    for (const TraceCell& c : window->tracedLine().trace.cells) {
+        const QRect box = square(c.point);
+        if (!view->viewport()->rect().contains(box)) continue;
+        ++checked;
+        widest = std::max(widest, c.number);
+        int ink = 0;
+        int ringed = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const bool dark = qGray(before.pixel(x, y)) < 160;
+                if (dark) ink += before.pixel(x, y) != after.pixel(x, y);
+                ringed += after.pixel(x, y) == qRgb(0xD5, 0x5E, 0x00);
+            }
+        EXPECT_EQ(ink, 0) << c.number;
+        EXPECT_GT(ringed, 0) << c.number;
+    }
+    EXPECT_GT(checked, 30);
+    EXPECT_GE(widest, 100);
+}
+
 TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
     SweepInputs inputs;
     inputs.thickness = 3.0f;
