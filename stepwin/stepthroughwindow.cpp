@@ -218,7 +218,12 @@ void StepThroughWindow::createControls() {
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
                 const int cell = decisionRowCell(traced_, current.row());
-                if (cell >= 0) timeline_->setPosition(cell + 1);
+                if (cell < 0) return;
+                // The row stays chosen, also that of an empty run, whose
+                // cell belongs to the run after it.
+                rowChosen_ = true;
+                timeline_->setPosition(cell + 1);
+                rowChosen_ = false;
             });
 }
 
@@ -472,7 +477,7 @@ void StepThroughWindow::showPosition(int shown) {
     }
     decisions_->resizeColumnToContents(0);
     decisions_->resizeRowsToContents();
-    if (shown > 0) showRunOf(shown - 1);
+    if (shown > 0 && !rowChosen_) showRunOf(shown - 1);
 }
 
 void StepThroughWindow::showRunOf(int cell) {

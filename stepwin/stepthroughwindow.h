@@ -130,4 +130,5 @@ private:
     QDockWidget* decisionsDock_ = nullptr;
     QDockWidget* plotDock_ = nullptr;
     bool filling_ = false;  // the controls are being filled, not edited
+    bool rowChosen_ = false;  // the timeline follows a row chosen in the runs table
 };

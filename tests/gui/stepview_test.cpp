@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -317,6 +318,23 @@ TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
     }
     EXPECT_GT(checked, 30);
     EXPECT_GE(widest, 100);
+}
+
+TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
+    // Run 5 of this thin perpendicular walk paints no cell.
+    show(inputs(DrawingMethod::ThickPerpendicular, U"0 0", U"20 7", U"0.5"));
+    const WalkTrace& trace = window->tracedLine().trace;
+    ASSERT_GT(trace.runs.size(), 6u);
+    ASSERT_EQ(trace.runs[5].cellCount, 0);
+    QTableView* table = window->runsTable();
+    EXPECT_EQ(table->model()->index(5, 3).data().toString(), "none");
+    table->selectRow(5);
+    EXPECT_EQ(table->currentIndex().row(), 5);
+    // The timeline shows the cell the next run begins with.
+    EXPECT_EQ(window->timeline()->position(), trace.runs[6].firstCell + 1);
+    // Stepping on follows the cells' runs again.
+    window->timeline()->next();
+    EXPECT_EQ(table->currentIndex().row(), cell(trace.runs[6].firstCell + 1).run);
 }
 
 TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
