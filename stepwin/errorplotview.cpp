@@ -20,7 +20,7 @@ constexpr int kMaxStyles = 2;
 const SeriesStyle kErrorStyles[kMaxStyles] = {{QColor(0x00, 0x72, 0xB2), Qt::SolidLine},
                                               {QColor(0xD5, 0x5E, 0x00), Qt::DashLine}};
 const SeriesStyle kDistanceStyle{QColor(0x00, 0x9E, 0x73), Qt::SolidLine};
-const SeriesStyle kLimitStyle{QColor(0x00, 0x00, 0x00), Qt::DotLine};
+const SeriesStyle kLimitStyle{QColor(0xCC, 0x79, 0xA7), Qt::DashDotLine};
 const SeriesStyle kThresholdStyle{QColor(0x00, 0x00, 0x00), Qt::DotLine};
 constexpr int kLabelWidth = 56;  // room for the axis numbers on the left
 constexpr int kGap = 6;

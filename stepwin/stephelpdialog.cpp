@@ -132,7 +132,7 @@ QString chart() {
                           "Above: the error terms (the thin line's error; the spine's or walk's error, solid blue, "
                           "and the run error, dashed vermilion) against the threshold dx \u2212 2\u00B7dy, dotted. "
                           "Below, for the thick walks: the distance term, solid bluish green, against the thickness "
-                          "limit, dotted. The black bar marks the current cell; a click or a drag moves the "
+                          "limit, dash-dotted reddish purple. The black bar marks the current cell; a click or a drag moves the "
                           "timeline there. View \u25B8 Error Terms shows and hides it, View \u25B8 Decisions the panel and the table.</p>");
 }
 
