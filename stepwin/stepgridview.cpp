@@ -345,13 +345,6 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
         painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
         painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
     }
-    // The rings go into an image of the region's pixels. On cells as the
-    // grid painters painted them a ring covers only the white of the cell,
-    // never the ink of its number or of a line; filled cells get their
-    // numbers written over the rings.
-    const Bitmap& picture = *picture_.bitmap();
-    QImage rings(picture.width(), picture.height(), QImage::Format_ARGB32_Premultiplied);
-    rings.fill(Qt::transparent);
     for (const GridOverlay::Mark& mark : overlay_.marks) {
         const ImagePoint c = picture_.centre(mark.cell);
         if (c.x + kRingReach < region.left || c.x - kRingReach >= region.right ||
@@ -362,18 +355,27 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             painter.fillRect(markSquare(c, kMarkReach), colour);
             continue;
         }
-        const QRect inner = markSquare(c, kRingReach - kRingWidth);
-        const QRect outer = markSquare(c, kRingReach).intersected(
-            QRect(region.left, region.top, picture.width(), picture.height()));
-        for (int y = outer.top(); y <= outer.bottom(); ++y)
-            for (int x = outer.left(); x <= outer.right(); ++x) {
-                if (inner.contains(x, y)) continue;
-                const int px = x - region.left;
-                const int py = y - region.top;
-                if (filled_ || picture.pixel(px, py) == clWhite) rings.setPixel(px, py, colour.rgba());
-            }
+        // Filled cells get their numbers written over the rings.
+        paintOnWhite(painter, region,
+                     QRegion(markSquare(c, kRingReach)).subtracted(markSquare(c, kRingReach - kRingWidth)),
+                     colour, filled_);
     }
-    painter.drawImage(QRect(region.left, region.top, rings.width(), rings.height()), rings);
+}
+
+void StepGridView::paintOnWhite(QPainter& painter, PixelRect region, const QRegion& area,
+                                const QColor& colour, bool everywhere) const {
+    const Bitmap& picture = *picture_.bitmap();
+    const QRect box =
+        area.boundingRect().intersected(QRect(region.left, region.top, picture.width(), picture.height()));
+    if (box.isEmpty()) return;
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (area.contains(QPoint(x, y)) &&
+                (everywhere || picture.pixel(x - region.left, y - region.top) == clWhite))
+                image.setPixel(x - box.left(), y - box.top(), colour.rgba());
+    painter.drawImage(box.topLeft(), image);
 }
 
 QFont StepGridView::fillFont() {
@@ -422,7 +424,7 @@ void StepGridView::paintFillNumbers(QPainter& painter, PixelRect region) const {
     painter.restore();
 }
 
-void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
+void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     const TracedLine& traced = *picture_.line();
     const WalkTrace& trace = traced.trace;
     if (shown_ <= 0 || shown_ > static_cast<int>(trace.cells.size())) return;
@@ -441,12 +443,13 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
     }
     const ImagePoint c = picture_.centre(current.point);
     // A frame three pixels wide just outside the square, which stays as the
-    // grid painters painted it: two of yellow inside one of black.
+    // grid painters painted it: two of yellow inside one of black, leaving
+    // the ink of a wide number that runs out of the square.
     const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
-    const auto frame = [&painter, &square](int from, int to, Colour colour) {
+    const auto frame = [&](int from, int to, Colour colour) {
         const QRegion ring = QRegion(square.adjusted(-to, -to, to, to))
                                  .subtracted(QRegion(square.adjusted(-from, -from, from, from)));
-        for (const QRect& part : ring) painter.fillRect(part, toQColor(colour));
+        paintOnWhite(painter, region, ring, toQColor(colour), false);
     };
     frame(0, 2, kCurrentFrameInner);
     frame(2, 3, kCurrentFrameOuter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <optional>
@@ -96,6 +97,10 @@ private:
     void forShownSquares(PixelRect region, Paint paint) const;
     static QFont fillFont();
     void paintOverlay(class QPainter& painter, PixelRect region) const;
+    // Paints the area's picture pixels in colour where the picture is white,
+    // or everywhere: a mark never covers the ink of a number or a line.
+    void paintOnWhite(class QPainter& painter, PixelRect region, const class QRegion& area,
+                      const QColor& colour, bool everywhere) const;
 
     StepPicture& picture_;
     int shown_ = 0;

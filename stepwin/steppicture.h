@@ -13,7 +13,9 @@
 // The Step Through window's picture of a traced drawing: the main window's
 // grid, grown to hold every cell and both end points (negative columns and
 // rows included), with the cells, numbers, joining lines and links painted
-// by the main window's grid painters.
+// by the main window's grid painters. A grid grown to negative columns or
+// rows is framed as a whole and numbered along its lowest row and column,
+// outside the drawing.
 //
 // Picture pixels are the main window's image pixels: grid point (0, 0) lies
 // at (10, H - 10) with H the height of the grid's rows 0 and up; the parts
@@ -58,8 +60,9 @@ public:
 
 private:
     // The dots and numbers of the grid points in columns low.x to high.x and
-    // rows low.y to high.y, in the order the main window's grid draws them;
-    // with besideMainGrid, only those the grid from (0, 0) does not hold.
+    // rows low.y to high.y, the numbers along the grid's lowest row and
+    // column; with besideMainGrid, only those the grid from (0, 0) does not
+    // hold, in the order the main window's grid draws them.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
 

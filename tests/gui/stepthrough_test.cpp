@@ -112,14 +112,15 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
     EXPECT_EQ(window->decision("Distance term"), QString::fromUtf8("-12 \u2264 187.968078613281"));
     EXPECT_EQ(window->decision("Spine step"), "1: diagonal step");
     // Run 1 is shown as painted; the current cell is framed just outside
-    // its square; cell 7 at (5, 3) is not shown yet.
+    // its square (above the red link, which the frame leaves alone); cell 7
+    // at (5, 3) is not shown yet.
     EXPECT_EQ(leftOutline(view, {2, 7}), kSilver);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     EXPECT_EQ(leftOutline(view, {5, 3}), kWhite);
     window->timeline()->slider()->setValue(8);
     EXPECT_NE(leftOutline(view, {5, 3}), kWhite);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     // Back again: it is gone.
     window->timeline()->slider()->setValue(7);

@@ -238,6 +238,36 @@ TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
     EXPECT_EQ(shownGrid().pixel(inside), kWhite);
 }
 
+TEST_F(StepViewTest, TheCurrentCellsFrameLeavesAWideNumbersInk) {
+    show(inputs(DrawingMethod::ThinLine, U"0 1", U"150 1"));
+    StepGridView* view = window->gridView();
+    view->setZoom(3);
+    window->timeline()->setPosition(126);
+    window->timeline()->setPosition(131);
+    const GridPoint p{125, 1};
+    ASSERT_TRUE(squareInView(p));
+    const QImage plain = shownGrid();
+    window->timeline()->setPosition(126);
+    ASSERT_TRUE(squareInView(p));
+    const QImage framed = shownGrid();
+    // The frame's right side, where "125" runs out of the square; the
+    // joining line to the next cell, drawn with it, left out.
+    const QRect box = square(p);
+    int ink = 0;
+    int frame = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.right() + 1; x <= box.right() + 9; ++x) {
+            if (std::abs(y - box.center().y()) <= 3) continue;
+            if (qGray(plain.pixel(x, y)) < 160) {
+                ++ink;
+                EXPECT_EQ(framed.pixel(x, y), plain.pixel(x, y)) << x << ", " << y;
+            }
+            frame += framed.pixel(x, y) != plain.pixel(x, y);
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_GT(frame, 0);
+}
+
 TEST_F(StepViewTest, FilledNumbersOfFiveDigitsStayInsideTheirSquareAtEveryZoom) {
     show(inputs(DrawingMethod::ThickPerpendicular, U"0 0", U"300 100", U"40"));
     StepGridView* view = window->gridView();
