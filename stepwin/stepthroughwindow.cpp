@@ -85,6 +85,19 @@ QString legendEntry(Colour c, std::string_view caption) {
         .arg(colourSwatch(c), text(caption).toHtmlEscaped());
 }
 
+// A dock that can be moved, floated and closed (the View menu shows it
+// again).
+QDockWidget* addDock(QMainWindow& window, const QString& title, const QString& name, QWidget* content,
+                     Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(title, &window);
+    dock->setObjectName(name);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                      QDockWidget::DockWidgetClosable);
+    dock->setWidget(content);
+    window.addDockWidget(area, dock);
+    return dock;
+}
+
 void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
               bool painted = true) {
     for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
@@ -180,20 +193,11 @@ void StepThroughWindow::createControls() {
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
-    decisionsDock_ = new QDockWidget(tr("Decisions"), this);
-    decisionsDock_->setObjectName(QStringLiteral("decisions"));
-    decisionsDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                                QDockWidget::DockWidgetClosable);
-    decisionsDock_->setWidget(side);
-    addDockWidget(Qt::RightDockWidgetArea, decisionsDock_);
-
+    decisionsDock_ = addDock(*this, tr("Decisions"), QStringLiteral("decisions"), side,
+                             Qt::RightDockWidgetArea);
     plot_ = new ErrorPlotView(this);
-    plotDock_ = new QDockWidget(tr("Error Terms"), this);
-    plotDock_->setObjectName(QStringLiteral("errorterms"));
-    plotDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
-                           QDockWidget::DockWidgetClosable);
-    plotDock_->setWidget(plot_);
-    addDockWidget(Qt::BottomDockWidgetArea, plotDock_);
+    plotDock_ = addDock(*this, tr("Error Terms"), QStringLiteral("errorterms"), plot_,
+                        Qt::BottomDockWidgetArea);
     // The grid's column reaches down to the window's bottom; the chart sits
     // under the grid, beside the decisions.
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);

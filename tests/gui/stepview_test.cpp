@@ -77,6 +77,17 @@ protected:
         return window->gridView()->viewport()->rect().contains(square(p));
     }
 
+    // Thin line cells are black, with numbers of three digits whose text
+    // runs out of the square on the right (row 1 holds no axis numbers),
+    // at zoom 3; cell 130 is current, cell 125 in view. Returns its point.
+    GridPoint showWideNumbers() {
+        show(inputs(DrawingMethod::ThinLine, U"0 1", U"150 1"));
+        window->gridView()->setZoom(3);
+        window->timeline()->setPosition(126);
+        window->timeline()->setPosition(131);
+        return {125, 1};
+    }
+
     const TraceCell& cell(int index) const {
         return window->tracedLine().trace.cells[static_cast<std::size_t>(index)];
     }
@@ -207,15 +218,9 @@ TEST_F(StepViewTest, ClickingTheChartMovesTheTimelineAndTheChartMarksIt) {
 }
 
 TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
-    // Thin line cells are black with numbers of three digits, whose text
-    // runs out of the square on the right; row 1 holds no axis numbers.
-    show(inputs(DrawingMethod::ThinLine, U"0 1", U"150 1"));
+    const GridPoint p = showWideNumbers();
+    ASSERT_TRUE(squareInView(p));
     StepGridView* view = window->gridView();
-    view->setZoom(3);
-    window->timeline()->setPosition(126);
-    window->timeline()->setPosition(131);
-    const GridPoint p{125, 1};
-    ASSERT_TRUE(inView(p));
     const QPoint centre = view->widgetPoint(p);
     const int z = 3;
     // The picture pixels right of the square, up to the next cell, where
@@ -239,12 +244,7 @@ TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
 }
 
 TEST_F(StepViewTest, TheCurrentCellsFrameLeavesAWideNumbersInk) {
-    show(inputs(DrawingMethod::ThinLine, U"0 1", U"150 1"));
-    StepGridView* view = window->gridView();
-    view->setZoom(3);
-    window->timeline()->setPosition(126);
-    window->timeline()->setPosition(131);
-    const GridPoint p{125, 1};
+    const GridPoint p = showWideNumbers();
     ASSERT_TRUE(squareInView(p));
     const QImage plain = shownGrid();
     window->timeline()->setPosition(126);
