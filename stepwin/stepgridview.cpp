@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -356,23 +355,21 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             continue;
         }
         // Filled cells get their numbers written over the rings.
-        paintOnWhite(painter, region,
-                     QRegion(markSquare(c, kRingReach)).subtracted(markSquare(c, kRingReach - kRingWidth)),
-                     colour, filled_);
+        paintRingOnWhite(painter, region, markSquare(c, kRingReach),
+                         markSquare(c, kRingReach - kRingWidth), colour, filled_);
     }
 }
 
-void StepGridView::paintOnWhite(QPainter& painter, PixelRect region, const QRegion& area,
-                                const QColor& colour, bool everywhere) const {
+void StepGridView::paintRingOnWhite(QPainter& painter, PixelRect region, const QRect& outer,
+                                    const QRect& inner, const QColor& colour, bool everywhere) const {
     const Bitmap& picture = *picture_.bitmap();
-    const QRect box =
-        area.boundingRect().intersected(QRect(region.left, region.top, picture.width(), picture.height()));
+    const QRect box = outer.intersected(QRect(region.left, region.top, picture.width(), picture.height()));
     if (box.isEmpty()) return;
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (area.contains(QPoint(x, y)) &&
+            if (!inner.contains(x, y) &&
                 (everywhere || picture.pixel(x - region.left, y - region.top) == clWhite))
                 image.setPixel(x - box.left(), y - box.top(), colour.rgba());
     painter.drawImage(box.topLeft(), image);
@@ -447,9 +444,8 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     // the ink of a wide number that runs out of the square.
     const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
     const auto frame = [&](int from, int to, Colour colour) {
-        const QRegion ring = QRegion(square.adjusted(-to, -to, to, to))
-                                 .subtracted(QRegion(square.adjusted(-from, -from, from, from)));
-        paintOnWhite(painter, region, ring, toQColor(colour), false);
+        paintRingOnWhite(painter, region, square.adjusted(-to, -to, to, to),
+                         square.adjusted(-from, -from, from, from), toQColor(colour), false);
     };
     frame(0, 2, kCurrentFrameInner);
     frame(2, 3, kCurrentFrameOuter);

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QPoint>
 #include <optional>
 
@@ -97,10 +98,11 @@ private:
     void forShownSquares(PixelRect region, Paint paint) const;
     static QFont fillFont();
     void paintOverlay(class QPainter& painter, PixelRect region) const;
-    // Paints the area's picture pixels in colour where the picture is white,
-    // or everywhere: a mark never covers the ink of a number or a line.
-    void paintOnWhite(class QPainter& painter, PixelRect region, const class QRegion& area,
-                      const QColor& colour, bool everywhere) const;
+    // Paints the picture pixels of outer that are not in inner in colour
+    // where the picture is white, or everywhere: a mark never covers the ink
+    // of a number or a line.
+    void paintRingOnWhite(class QPainter& painter, PixelRect region, const QRect& outer,
+                          const QRect& inner, const QColor& colour, bool everywhere) const;
 
     StepPicture& picture_;
     int shown_ = 0;

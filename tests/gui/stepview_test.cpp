@@ -9,7 +9,10 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -365,6 +368,26 @@ TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
     // Stepping on follows the cells' runs again.
     window->timeline()->next();
     EXPECT_EQ(table->currentIndex().row(), cell(trace.runs[6].firstCell + 1).run);
+}
+
+TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    QHeaderView* header = window->runsTable()->horizontalHeader();
+    ASSERT_EQ(header->count(), 10);
+    QStringList offered;
+    // The menu is modal: it is answered once it shows.
+    QTimer::singleShot(0, [&offered] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions()) offered << action->text();
+        menu->actions()[4]->trigger();
+        menu->close();
+    });
+    emit header->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(offered, (QStringList{"Run", "Step", "Start", "Cells", "Line error", "Perp. error",
+                                    "Thickness", "Limit", "Spine step", "Ended by"}));
+    EXPECT_TRUE(header->isSectionHidden(4));
+    EXPECT_FALSE(header->isSectionHidden(5));
 }
 
 TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
