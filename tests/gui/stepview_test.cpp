@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +34,7 @@
 #include "stepwin/stephelpdialog.h"
 #include "stepwin/stepthroughwindow.h"
 #include "stepwin/steptimeline.h"
+#include "stepwin/sweepchartdialog.h"
 
 namespace {
 
@@ -388,6 +390,17 @@ TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
                                     "Thickness", "Limit", "Spine step", "Ended by"}));
     EXPECT_TRUE(header->isSectionHidden(4));
     EXPECT_FALSE(header->isSectionHidden(5));
+}
+
+TEST_F(StepViewTest, SweepChartDialogFitsTheScreen) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8", U"2"));
+    window->sweepChartAction()->trigger();
+    ASSERT_NE(window->sweepChartDialog(), nullptr);
+    const QSize room = window->screen()->availableGeometry().size();
+    const QSize size = window->sweepChartDialog()->size();
+    EXPECT_LE(size.width(), room.width());
+    EXPECT_LE(size.height(), room.height());
+    EXPECT_GE(size.height(), std::min(room.height() - 60, 1000));
 }
 
 TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
