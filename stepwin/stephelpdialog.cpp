@@ -100,7 +100,7 @@ QString colours() {
     return QStringLiteral("<h3><a name=\"colours\"></a>Colours on the grid</h3><table>") +
            row(colourSwatch(kCurrentFrameInner) + colourSwatch(kCurrentFrameOuter),
                "the current cell: framed in yellow inside black, just outside its square") +
-           row(colourSwatch(clGray), "the rest of the current run: tinted gray") +
+           row(colourSwatch(kRunTintOnWhite), "the rest of the current run: tinted gray") +
            row("outline", "a cell's outline has the cell's colour (black for the thin line; the pattern's black, gray, silver or white for the thick lines); the number is its place in painting order") +
            row("black line", "joins consecutive cells of a run") +
            row(colourSwatch(clRed), "red line: joins the first cells of consecutive runs") +

@@ -13,3 +13,5 @@ inline constexpr Colour kCurrentFrameOuter{0x000000};
 inline constexpr Colour kCurrentFrameInner{0x42E4F0};  // yellow
 inline constexpr Colour kRunTint{0x000000};
 inline constexpr std::uint8_t kRunTintAlpha = 40;  // of 255
+// The black tint as it shows on a white cell.
+inline constexpr Colour kRunTintOnWhite{0x010101u * (255u - kRunTintAlpha)};
