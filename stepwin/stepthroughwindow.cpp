@@ -77,9 +77,8 @@ QString refusalText(IdealBand::Refusal refusal) {
     return {};
 }
 
-// A legend entry: a square of the colour and its text.
-// Entries are held together by non-breaking spaces and break only between
-// them.
+// A legend entry: a square of the colour and its text, held together so
+// that the legend breaks only between entries.
 QString legendEntry(Colour c, std::string_view caption) {
     return QStringLiteral("<span style=\"white-space:nowrap\">%1&nbsp;%2</span>&nbsp;&nbsp;&nbsp; ")
         .arg(colourSwatch(c), text(caption).toHtmlEscaped());
