@@ -46,38 +46,52 @@ QString keys() {
 QString panel() {
     return QStringLiteral("<h3><a name=\"panel\"></a>The decisions panel</h3>"
                           "<p>What the walk held and chose when it painted the current cell "
-                          "(the last one shown). Every method:</p><table>") +
-           row("Cell", "the cell's number, its place in painting order from 0") +
+                          "(the last one shown); a test is written with its values and its outcome, a "
+                          "tie named with the rule that breaks it. Cells, runs and steps count from 0, "
+                          "their place said beside (\"23 (24th of 105)\"). Every method:</p><table>") +
+           row("Cell", "the cell's number, its place in painting order") +
            row("Grid point", "the cell's column and row") +
            row("Colour", "the cell's colour, as the fill pattern gives it") +
+           row("Next cell", "the cells the walk could take next: the one chosen and the one turned down, marked on the grid too") +
+           row("Thinner than asked", "the thickness limit reached its cap, so the line is drawn thinner than its thickness") +
+           QStringLiteral("</table><p>At position 0, before the first cell, the set-up:</p><table>") +
+           row("Drawing", "how many cells and runs the walk paints") +
+           row("dx, dy", "the line's extent along x and y, in the first octant") +
+           row("Octant", "the reflection that takes the line into the first octant, and the side of its band") +
+           row("Increments", "what a square and a diagonal step add to an error term") +
+           row("Initial terms", "the error terms the walk starts with") +
+           row("Line length", "\u221A(dx\u00B2 + dy\u00B2)") +
+           row("Variation", "how the thickness changes from step to step") +
            QStringLiteral("</table><p>Thin Line:</p><table>") +
-           row("Column", "the cell's column counted from the start, of dx") +
            row("Error term", "Bresenham's error: 2\u00B7dx times the ideal line's height above the cell's centre") +
-           row("Threshold dx \u2212 2\u00B7dy", "what the error is compared with before each step") +
-           row("Choice", "the step taken next: diagonal when the error is greater than the threshold, horizontal otherwise (a tie goes horizontal)") +
+           row("Threshold dx \u2212 2\u00B7dy", "what every error term is compared with") +
+           row("Choice", "the step taken next and the test that chose it: diagonal when the error is greater than the threshold, horizontal otherwise") +
            QStringLiteral("</table><p>Thick (perp) and Thick (par):</p><table>") +
-           row("Run", "the cell's run, counted from 1, of all runs") +
+           row("Run", "the cell's run, of all runs") +
            row("Across, along", "the cell's index across the line and along it, from which the pattern takes its colour") +
+           row("Thickness limit 2\u00B7t\u00B7length", "the thickness in the units of the distance terms: 2 \u00D7 thickness \u00D7 the line's length, and in cells") +
+           row("Distance test", "the distance term held against the limit, and what the walk did") +
+           row("Distance in cells", "the distance term as a distance in cells, beside the limit in cells") +
+           row("Run error", "the run's own Bresenham error") +
+           row("Run move", "the test that moved the run on from this cell, or why the run ends") +
            QStringLiteral("</table><p>Thick (perp), which steps along the spine and draws a run across it at every step:</p><table>") +
-           row("Spine step", "the step of the spine whose run this is, and how the spine left it: square, diagonal, or double (a diagonal step that draws an extra run)") +
+           row("Spine step", "the step of the spine whose run this is, and how the spine left it: square, diagonal, or double (a diagonal step with an extra run)") +
            row("Line error (spine)", "the spine's Bresenham error at this step") +
            row("Perpendicular error", "the error the run across starts with") +
            row("Thickness at step", "the thickness at this step: the thickness plus the step's share of the variation") +
-           row("Thickness limit 2\u00B7t\u00B7length", "the thickness in the units of the distance terms: 2 \u00D7 thickness \u00D7 the line's length") +
-           row("Distance term", "the cell's distance from the spine in the same units, against the limit: the run paints while it is not above the limit") +
-           row("Run error", "the run's own Bresenham error and the threshold dx \u2212 2\u00B7dy it is compared with") +
-           row("Next move", "where the run goes from this cell, or why it ends") +
-           row("Double step", "whether the spine's step is a double step with an extra run, or whether this run is that extra run") +
+           row("Spine test", "the spine's test after this step's run: square or diagonal step") +
+           row("Double step test", "on a diagonal step, the test whether an extra run is drawn") +
+           row("Next spine step", "the cells the spine could step to next, chosen and turned down") +
+           row("Double step", "whether the step is a double step with an extra run, or whether this run is that extra run") +
            QStringLiteral("</table><p>Thick (par), which steps across the line and draws a run along it at every step:</p><table>") +
            row("Step across", "the step across the line whose run this is, and how the walk moved: vertical, or diagonal (with an extra run)") +
-           row("Distance term", "the run start's distance from the line in the units of the limit; the walk goes on while it is below the limit") +
            row("Walk error", "the error of the walk across the line") +
            row("Start error", "the error the run along the line starts with") +
            row("Thickness", "the thickness of the walk") +
-           row("Thickness limit 2\u00B7t\u00B7length", "as above") +
-           row("Run error", "the run's Bresenham error and the threshold it is compared with") +
-           row("Next move", "where the run goes from this cell, or why it ends (its dx + 1 cells are drawn)") +
-           row("Extra run", "whether the diagonal move draws an extra run, or whether this run is one") +
+           row("Walk test", "the walk's test after this run: vertical or diagonal move") +
+           row("Extra run test", "on a diagonal move, the test whether an extra run is drawn") +
+           row("Extra run", "whether the diagonal move draws an extra run, or why it is not taken") +
+           row("Next run start", "the cells the next run could start at, chosen and turned down") +
            row("Walk ends", "the distance term that went beyond the limit and ended the walk") +
            QStringLiteral("</table><h3>The runs table</h3><p>One row for every run of a thick walk (every "
                           "column of the thin line), with the terms it began with. Choosing a row shows the run's "
@@ -101,6 +115,8 @@ QString colours() {
            row(colourSwatch(kCurrentFrameInner) + colourSwatch(kCurrentFrameOuter),
                "the current cell: framed in yellow inside black, just outside its square") +
            row(colourSwatch(kRunTintOnWhite), "the rest of the current run: tinted gray") +
+           row(colourSwatch(kChosenColour) + colourSwatch(kTurnedDownColour),
+               "the candidates of the decision: the cell chosen and the cell turned down, a ring on a cell already painted, a square on an empty one") +
            row("outline", "a cell's outline has the cell's colour (black for the thin line; the pattern's black, gray, silver or white for the thick lines); the number is its place in painting order") +
            row("black line", "joins consecutive cells of a run") +
            row(colourSwatch(clRed), "red line: joins the first cells of consecutive runs") +

@@ -1,6 +1,7 @@
-// The Step Through window's marks of the current moment stay apart from the
-// overlays' colours, and the two methods' colours of Compare Methods from
-// each other, also as viewers with each kind of dichromacy see them.
+// The Step Through window's marks of the current moment stay apart from each
+// other and from the overlays' colours, and the two methods' colours of
+// Compare Methods from each other, also as viewers with each kind of
+// dichromacy see them.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,9 @@ TEST(StepMarksTest, MarksAndOverlayColoursStayApartInEveryVision) {
     // 13 to 31 from the parallel walk's orange.
     constexpr double kApart = 40;
     const std::pair<const char*, Rgb> marks[] = {{"frame", rgb(kCurrentFrameInner)},
-                                                 {"tint", tintOnWhite()}};
+                                                 {"tint", tintOnWhite()},
+                                                 {"chosen", rgb(kChosenColour)},
+                                                 {"turned down", rgb(kTurnedDownColour)}};
     const std::pair<const char*, Rgb> overlays[] = {
         {"perp only", rgb(kOnlyPerpendicularColour)}, {"par only", rgb(kOnlyParallelColour)},
         {"covered", rgb(kCoveredColour)},             {"extra", rgb(kExtraColour)},
@@ -72,7 +75,11 @@ TEST(StepMarksTest, MarksAndOverlayColoursStayApartInEveryVision) {
         return std::hypot(x[0] - y[0], x[1] - y[1], x[2] - y[2]);
     };
     for (const auto& [vision, m] : kVisions) {
-        EXPECT_GE(distance(m, marks[0].second, marks[1].second), kApart) << vision;
+        for (const auto& [mark, a] : marks)
+            for (const auto& [other, b] : marks)
+                if (mark != other) {
+                    EXPECT_GE(distance(m, a, b), kApart) << vision << ": " << mark << " / " << other;
+                }
         EXPECT_GE(distance(m, overlays[0].second, overlays[1].second), kApart) << vision;
         for (const auto& [mark, a] : marks)
             for (const auto& [overlay, b] : overlays)

@@ -125,7 +125,8 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
     // Every line of the panel and every column of the table, of every method.
     for (const DrawingMethod method : kDrawingMethods) {
         const TracedLine traced = traceLine(method, {{4, 2}, {20, 8}, 5.5f});
-        for (int i = 0; i < static_cast<int>(traced.trace.cells.size()); ++i)
+        // Position 0, the set-up, included.
+        for (int i = -1; i < static_cast<int>(traced.trace.cells.size()); ++i)
             for (const Decision& d : cellDecisions(traced, i, U'.'))
                 EXPECT_TRUE(help.contains(toQString(d.name))) << toQString(d.name).toStdString();
         for (const std::u32string& column : decisionColumns(method))
@@ -200,7 +201,7 @@ TEST_F(StepViewTest, ClickingTheChartMovesTheTimelineAndTheChartMarksIt) {
     const int middle = plot->height() / 2;
     QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(static_cast<int>(plot->cellX(10)), middle));
     EXPECT_EQ(window->timeline()->position(), 11);
-    EXPECT_EQ(window->decision("Cell"), "10");
+    EXPECT_EQ(window->decision("Cell"), "10 (11th of 119)");
     // A drag goes on choosing.
     const QPointF to(plot->cellX(40), middle);
     QMouseEvent move(QEvent::MouseMove, to, plot->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
