@@ -355,22 +355,35 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             continue;
         }
         // Filled cells get their numbers written over the rings.
-        paintRingOnWhite(painter, region, markSquare(c, kRingReach),
-                         markSquare(c, kRingReach - kRingWidth), colour, filled_);
+        paintRing(painter, region, markSquare(c, kRingReach),
+                         markSquare(c, kRingReach - kRingWidth), colour,
+                         filled_ ? Cover::everything : Cover::clearOfInk);
     }
 }
 
-void StepGridView::paintRingOnWhite(QPainter& painter, PixelRect region, const QRect& outer,
-                                    const QRect& inner, const QColor& colour, bool everywhere) const {
+void StepGridView::paintRing(QPainter& painter, PixelRect region, const QRect& outer,
+                                    const QRect& inner, const QColor& colour, Cover cover) const {
     const Bitmap& picture = *picture_.bitmap();
     const QRect box = outer.intersected(QRect(region.left, region.top, picture.width(), picture.height()));
     if (box.isEmpty()) return;
+    const auto covered = [&picture, cover](int px, int py) {
+        if (cover == Cover::everything) return true;
+        const int reach = cover == Cover::clearOfInk ? 1 : 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int nx = px + dx;
+                const int ny = py + dy;
+                if (nx >= 0 && ny >= 0 && nx < picture.width() && ny < picture.height() &&
+                    picture.pixel(nx, ny) != clWhite)
+                    return false;
+            }
+        return true;
+    };
     QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (!inner.contains(x, y) &&
-                (everywhere || picture.pixel(x - region.left, y - region.top) == clWhite))
+            if (!inner.contains(x, y) && covered(x - region.left, y - region.top))
                 image.setPixel(x - box.left(), y - box.top(), colour.rgba());
     painter.drawImage(box.topLeft(), image);
 }
@@ -444,8 +457,8 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     // the ink of a wide number that runs out of the square.
     const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
     const auto frame = [&](int from, int to, Colour colour) {
-        paintRingOnWhite(painter, region, square.adjusted(-to, -to, to, to),
-                         square.adjusted(-from, -from, from, from), toQColor(colour), false);
+        paintRing(painter, region, square.adjusted(-to, -to, to, to),
+                         square.adjusted(-from, -from, from, from), toQColor(colour), Cover::white);
     };
     frame(0, 2, kCurrentFrameInner);
     frame(2, 3, kCurrentFrameOuter);

@@ -98,11 +98,15 @@ private:
     void forShownSquares(PixelRect region, Paint paint) const;
     static QFont fillFont();
     void paintOverlay(class QPainter& painter, PixelRect region) const;
-    // Paints the picture pixels of outer that are not in inner in colour
-    // where the picture is white, or everywhere: a mark never covers the ink
-    // of a number or a line.
-    void paintRingOnWhite(class QPainter& painter, PixelRect region, const QRect& outer,
-                          const QRect& inner, const QColor& colour, bool everywhere) const;
+    // Which picture pixels a mark covers: all of them; the white ones, so
+    // that it never covers the ink of a number or a line; or the white ones
+    // with no ink beside, so that the ink keeps a white edge and reads on
+    // any colour.
+    enum class Cover { everything, white, clearOfInk };
+    // Paints the picture pixels of outer that are not in inner in colour,
+    // those that cover takes.
+    void paintRing(class QPainter& painter, PixelRect region, const QRect& outer,
+                          const QRect& inner, const QColor& colour, Cover cover) const;
 
     StepPicture& picture_;
     int shown_ = 0;

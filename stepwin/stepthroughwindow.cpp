@@ -209,6 +209,9 @@ void StepThroughWindow::createControls() {
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
+    // The panel's lines first: two thirds of the height to them.
+    side->setStretchFactor(0, 2);
+    side->setStretchFactor(1, 1);
     decisionsDock_ = addDock(*this, tr("Decisions"), QStringLiteral("decisions"), side,
                              Qt::RightDockWidgetArea);
     // The algorithm shares the decisions' place, a tab each.
