@@ -6,12 +6,14 @@
 #include <variant>
 
 #include "platform/decimalseparator.h"
+#include "platform/descriptors.h"
 #include "render/exitstatus.h"
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
 
 int main(int argc, char* argv[]) {
+    reserveStandardDescriptors();
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();
@@ -33,17 +35,18 @@ int main(int argc, char* argv[]) {
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << "thickline-render: " << error->message << "\n"
-            << "Try 'thickline-render --help'.\n";
+            << "thickline-render: try 'thickline-render --help'\n";
         return kBadCommandLine;
     }
     RenderOptions options = std::get<RenderOptions>(parsed);
     if (options.writesNothing()) {
         // A picture is never written over a terminal, where it would be noise.
         if (isatty(STDOUT_FILENO)) {
-            err << "thickline-render: nothing to write: give --png, --svg, --json or --gif\n";
+            err << "thickline-render: nothing to write: give --png, --svg, --json, --trace, --gif, "
+                   "--frames, --sweep or --sweep-csv\n";
             return kBadCommandLine;
         }
         options.png = QStringLiteral("-");
     }
-    return runRenderer(options, localeSeparator);
+    return runRenderer(options, localeSeparator, err);
 }

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "render/destinations.h"
+
 namespace {
 
 constexpr int kMaxScale = 16;
@@ -78,6 +80,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(p.version)) return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{"Unexpected argument: " + parser.positionalArguments().first()};
+    // Every option takes one value: a second one would silently win.
+    for (const QString& name : parser.optionNames()) {
+        if (parser.values(name).size() > 1) return UsageError{"--" + name + " is given more than once"};
+    }
 
     RenderOptions options;
     const QString method = parser.value(p.method);
@@ -99,6 +105,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         if (separator.size() != 1)
             return UsageError{"The decimal separator must be one character: " +
                               parser.value(p.separator)};
+        // Such a separator would be read as part of the number or end it.
+        if (QStringLiteral("0123456789+-eE ").contains(parser.value(p.separator)))
+            return UsageError{"The decimal separator cannot be a digit, a sign, e, E or a blank: \"" +
+                              parser.value(p.separator) + '"'};
         options.decimalSeparator = separator.front();
     }
 
@@ -113,5 +123,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
     options.strict = parser.isSet(p.strict);
     if (const auto error = p.animation.read(parser, options.animation)) return UsageError{*error};
+    if (const auto error = destinationError(options)) return UsageError{*error};
     return options;
 }
