@@ -23,7 +23,9 @@ struct Parser {
                                "N", "0"};
     QCommandLineOption startPointsOnly{"start-points-only", "Show the start points only."};
     QCommandLineOption separator{"decimal-separator",
-                                 "Decimal separator (default: the user's locale).", "C"};
+                                 "Decimal separator, not a digit, a sign, e, E or a blank "
+                                 "(default: the user's locale).",
+                                 "C"};
     QCommandLineOption png{"png",
                            "Write the picture as PNG; - for standard output. Without any output "
                            "option the PNG goes to standard output when that is not a terminal.",
@@ -34,8 +36,11 @@ struct Parser {
                              "N", "1"};
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
     QCommandLineOption strict{"strict",
-                              "Refuse a text that the window would replace by a fallback value "
-                              "(by default it is drawn as the window draws it, with a warning)."};
+                              "Refuse a text that the window would not draw as written: one it "
+                              "replaces by a fallback value, a coordinate outside -32768 to 32767 "
+                              "(the window keeps its low 16 bits), a real text longer than the 63 "
+                              "characters read (by default it is drawn as the window draws it, "
+                              "with a warning)."};
     AnalysisOptionSet analysis;
     AnimationOptionSet animation;
     QCommandLineOption help{{"h", "help"}, "Show this help."};
@@ -44,9 +49,12 @@ struct Parser {
     Parser() {
         parser.setApplicationDescription(
             "Draws one line as one click of the thickline window would, without a window.\n"
-            "Exit status: 0 drawn, 1 line refused (not in the first octant) or a sweep's band "
-            "that cannot be listed, 2 bad command line, a refused text or nothing to write, 3 a "
-            "file could not be written.");
+            "Each output goes to a place of its own; a file is replaced only once it is wholly "
+            "written, a device or FIFO is written into.\n"
+            "Exit status: 0 drawn, 1 line refused (not in the first octant; the outputs are still "
+            "written, with the empty grid) or a sweep's band that cannot be listed, 2 bad command "
+            "line, a refused text or nothing to write, 3 a file or standard output could not be "
+            "written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
                            separator, png, svg, scale, json, strict});
         analysis.addTo(parser);

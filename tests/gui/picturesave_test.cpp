@@ -189,7 +189,7 @@ TEST_F(PictureSaveTest, ARefusedSaveKeepsTheOldFileAndOffersTheDialogAgain) {
     full.lift();
     ASSERT_TRUE(answer.finished());
     EXPECT_EQ(answer.message().toStdString(), ("Cannot save " + old + ": File too large").toStdString());
-    EXPECT_EQ(answer.offeredName(), "a.png");
+    EXPECT_EQ(answer.offeredName().toStdString(), "a.png");
     EXPECT_EQ(answer.offeredFolder(), QDir(dir.path()).absolutePath());
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

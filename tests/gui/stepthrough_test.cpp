@@ -341,7 +341,6 @@ TEST_F(StepThroughTest, EveryGifFrameIsThePictureOfItsCells) {
 TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
     StepThroughWindow* window = open();
     ASSERT_NE(window, nullptr);
-    QTemporaryDir dir;
     const struct {
         const char* name;
         void (StepThroughWindow::*save)();
@@ -352,6 +351,9 @@ TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
         {"step.gif", &StepThroughWindow::saveAnimationAs, "GIF89a"},
     };
     for (const auto& e : exports) {
+        // A folder of its own: a file of the dialog's suggested name in it
+        // would be selected while the folder loads, over the typed name.
+        QTemporaryDir dir;
         const QString old = dir.filePath(QStringLiteral("old-%1").arg(e.name));
         {
             QFile file(old);
@@ -366,7 +368,7 @@ TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
         ASSERT_TRUE(answer.finished()) << e.name;
         EXPECT_EQ(answer.message().toStdString(), ("Cannot save " + old + ": File too large").toStdString())
             << e.name;
-        EXPECT_EQ(answer.offeredName(), QFileInfo(old).fileName()) << e.name;
+        EXPECT_EQ(answer.offeredName().toStdString(), QFileInfo(old).fileName().toStdString()) << e.name;
         EXPECT_EQ(answer.offeredFolder(), QDir(dir.path()).absolutePath()) << e.name;
         QFile file(old);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -374,8 +376,8 @@ TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
         QFile written(saved);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << e.name;
         EXPECT_TRUE(written.readAll().startsWith(e.begins)) << e.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << e.name;
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 }  // namespace
