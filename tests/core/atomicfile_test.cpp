@@ -56,17 +56,18 @@ mode_t modeOf(const std::string& path) {
 }
 
 // Runs writeFileAtomically(path, data) in a child prepared by prepare;
-// the reason it gave ("" for success), or "skip" when prepare could not
-// prepare it.
-template <typename Prepare>
-std::string reasonInChild(const std::string& path, const std::string& data, Prepare prepare) {
+// the reason it gave ("" for success) and, after a blank, what report then
+// tells, or "skip" when prepare could not prepare it.
+template <typename Prepare, typename Report = std::string (*)()>
+std::string reasonInChild(const std::string& path, const std::string& data, Prepare prepare,
+                          Report report = [] { return std::string(); }) {
     int channel[2];
     if (pipe(channel) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
         std::string reason = "skip";
-        if (prepare()) reason = writeFileAtomically(path, data).value_or("");
+        if (prepare()) reason = writeFileAtomically(path, data).value_or("") + " " + report();
         if (write(channel[1], reason.data(), reason.size()) < 0) _exit(1);
         _exit(0);
     }
@@ -147,9 +148,36 @@ TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
         const rlimit limit{1024, RLIM_INFINITY};
         return setrlimit(RLIMIT_FSIZE, &limit) == 0;
     });
-    EXPECT_EQ(reason, "File too large");
+    EXPECT_EQ(reason, "File too large ");
     EXPECT_EQ(contentOf(path("a.png")), "old");
     EXPECT_EQ(entries(), 1u);
+}
+
+// A full disk, as a small file system of the child's own, filled up.
+TEST_F(AtomicFileTest, AFullDiskKeepsTheOldFile) {
+    const std::string folder = dir.string();
+    const std::string target = path("a.png");
+    const std::string reason = reasonInChild(
+        target, std::string(4096, 'x'),
+        [&folder, &target] {
+            const int flags = geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+            if (unshare(flags) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0)
+                return false;
+            put(target, "old");
+            const int filler = open((folder + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(4096, 'f');
+            while (write(filler, block.data(), block.size()) > 0) {
+            }
+            close(filler);
+            return true;
+        },
+        [&folder, &target] {
+            return contentOf(target) + " " +
+                   std::to_string(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+        });
+    if (reason == "skip") GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(reason, "No space left on device old 2");  // a.png and the filler
 }
 
 TEST_F(AtomicFileTest, AReadOnlyFileSystemIsNamedAsSuch) {
@@ -163,7 +191,7 @@ TEST_F(AtomicFileTest, AReadOnlyFileSystemIsNamedAsSuch) {
                mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
     });
     if (reason == "skip") GTEST_SKIP() << "no read-only mount can be made here";
-    EXPECT_EQ(reason, "the folder " + folder + " is on a read-only file system");
+    EXPECT_EQ(reason, "the folder " + folder + " is on a read-only file system ");
     EXPECT_EQ(entries(), 0u);
 }
 

@@ -268,10 +268,17 @@ TEST_F(RendererCommandTest, FileInAMissingFolderExitsWithThree) {
 }
 
 TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
-    // Nothing is left, not even a temporary file. Root may write into any
-    // folder, so as root the renderer runs as the user nobody, who may pass
-    // through the test's folder but not write into the locked one.
+    // The old file stays and nothing is left, not even a temporary file.
+    // Root may write into any folder, so as root the renderer runs as the
+    // user nobody, who may pass through the test's folder but not write into
+    // the locked one.
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    QFile old(path("locked/p.json"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                   QFileDevice::WriteOther));
     const QFileDevice::Permissions passable = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadOther | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(dir.path(), passable | QFileDevice::WriteOwner));
@@ -283,7 +290,9 @@ TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
     EXPECT_EQ(run({"--json", path("locked/p.json")}, asOrdinaryUser), 3);
     EXPECT_EQ(err, "thickline-render: cannot write " + path("locked/p.json") +
                        ": no permission to write in the folder " + path("locked") + "\n");
-    EXPECT_TRUE(QDir(path("locked")).isEmpty());
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 TEST_F(RendererCommandTest, APictureThatCannotBeEncodedIsReportedAndNotWritten) {
