@@ -18,6 +18,7 @@
 
 #include "mainwin/thckline.h"
 #include "platform/qt/imagecontrol.h"
+#include "rendererprocess.h"
 
 extern char** environ;
 
@@ -32,11 +33,7 @@ protected:
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(THICKLINE_RENDER_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        out = process.readAllStandardOutput();
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return runRendererProcess(process, arguments, out, err);
     }
 
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }

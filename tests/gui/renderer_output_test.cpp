@@ -18,6 +18,8 @@
 #include <csignal>
 #include <functional>
 
+#include "rendererprocess.h"
+
 namespace {
 
 constexpr char kPrefix[] = "thickline-render: ";
@@ -31,11 +33,7 @@ protected:
         process.setWorkingDirectory(dir.path());
         if (childSetUp) process.setChildProcessModifier(childSetUp);
         if (!stdoutFile.isEmpty()) process.setStandardOutputFile(stdoutFile);
-        process.start(THICKLINE_RENDER_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        out = process.readAllStandardOutput();
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return runRendererProcess(process, arguments, out, err);
     }
 
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }

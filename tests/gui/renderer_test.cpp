@@ -27,6 +27,7 @@
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "render/renderer.h"
+#include "rendererprocess.h"
 #include "testsupport/drawing.h"
 #include "testsupport/walkmodel.h"
 
@@ -207,11 +208,10 @@ protected:
     int run(const QStringList& arguments, const std::function<void()>& childSetUp = {}) {
         QProcess process;
         if (childSetUp) process.setChildProcessModifier(childSetUp);
-        process.start(THICKLINE_RENDER_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        out = QString::fromUtf8(process.readAllStandardOutput());
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        QByteArray written;
+        const int status = runRendererProcess(process, arguments, written, err);
+        out = QString::fromUtf8(written);
+        return status;
     }
     QString path(const char* name) const { return dir.filePath(name); }
 
