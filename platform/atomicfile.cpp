@@ -107,9 +107,10 @@ Temporary makeTemporary(const std::string& target) {
 
 // Fills the temporary with data and closes it; the reason when any step fails.
 std::optional<std::string> fill(int fd, std::string_view data, const struct stat* old) {
-    std::optional<std::string> failure;
-    if (old && fchmod(fd, old->st_mode & 07777) != 0) failure = reasonOf(errno);
-    if (!failure) failure = writeAll(fd, data);
+    // A file system without permissions (FAT) may refuse them; the data is
+    // what must not be lost, so the save goes on without them.
+    if (old) static_cast<void>(fchmod(fd, old->st_mode & 07777));
+    std::optional<std::string> failure = writeAll(fd, data);
     if (!failure && fsync(fd) != 0) failure = reasonOf(errno);
     if (close(fd) != 0 && !failure) failure = reasonOf(errno);
     return failure;

@@ -8,6 +8,7 @@
 #include "platform/decimalseparator.h"
 #include "platform/descriptors.h"
 #include "render/exitstatus.h"
+#include "render/output.h"
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
@@ -23,15 +24,12 @@ int main(int argc, char* argv[]) {
     const char32_t localeSeparator = readDecimalSeparator();
 
     const ParsedCommandLine parsed = parseCommandLine(QGuiApplication::arguments());
-    QTextStream out(stdout);
     QTextStream err(stderr);
-    if (std::holds_alternative<ShowHelp>(parsed)) {
-        out << usageText();
-        return 0;
-    }
+    if (std::holds_alternative<ShowHelp>(parsed))
+        return writeOutput(QStringLiteral("-"), usageText().toUtf8(), err) ? 0 : kUnwritable;
     if (std::holds_alternative<ShowVersion>(parsed)) {
-        out << "thickline-render " << THICKLINE_VERSION << "\n";
-        return 0;
+        const QByteArray version = "thickline-render " THICKLINE_VERSION "\n";
+        return writeOutput(QStringLiteral("-"), version, err) ? 0 : kUnwritable;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << "thickline-render: " << error->message << "\n"

@@ -90,7 +90,8 @@ TEST_F(RendererOutputTest, AFailedWriteToStandardOutputExitsWithThree) {
     for (const auto& way : ways) {
         stdoutFile = way.stdoutFile;
         for (const QStringList& outputs :
-             {QStringList{"--json", "-"}, {"--png", "-"}, {"--svg", "-"}, {"--trace", "-"}, {}}) {
+             {QStringList{"--json", "-"}, {"--png", "-"}, {"--svg", "-"}, {"--trace", "-"}, {"--gif", "-"}, {},
+              {"--help"}, {"--version"}}) {
             const std::string what = outputs.join(' ').toStdString() + " " + way.reason;
             EXPECT_EQ(run(outputs, way.childSetUp), 3) << what;
             EXPECT_EQ(err.toStdString(),
