@@ -41,7 +41,7 @@ private:
                                 "last frame is held for at least 2 s. With --gif or --frames.",
                                 "N", "100"};
     QCommandLineOption trace_{"trace",
-                              "Write the runs with their start cells, cells and terms as JSON; - "
-                              "for standard output.",
+                              "Write the runs with their start cells, cells, terms and "
+                              "decisions as JSON; - for standard output.",
                               "FILE"};
 };
