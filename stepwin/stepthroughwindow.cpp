@@ -28,6 +28,7 @@
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
+#include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/errorplotview.h"
@@ -601,16 +602,14 @@ void StepThroughWindow::savePictureAs() {
     dialog.setNameFilters({tr("PNG images (*.png)"), tr("SVG drawings (*.svg)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QStringLiteral("step.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
-    if (picture.isEmpty()) {
-        showMessageDialog(this, tr("Cannot save %1: the picture is too large").arg(path));
-        return;
-    }
-    if (const auto reason = saveAtomically(path, picture))
-        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+    runSaveDialog(dialog, [this](const QString& path) -> std::optional<QString> {
+        const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+        const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
+        if (picture.isEmpty()) return tr("Cannot save %1: the picture is too large").arg(path);
+        if (const auto reason = saveAtomically(path, picture))
+            return tr("Cannot save %1: %2").arg(path, *reason);
+        return std::nullopt;
+    });
 }
 
 void StepThroughWindow::saveAnimationAs() {
@@ -620,17 +619,15 @@ void StepThroughWindow::saveAnimationAs() {
                            tr("GIF animations, a frame per run (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
     dialog.selectFile(QStringLiteral("step.gif"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
-    // A frame lasts as long as a cell does when playing.
-    const int frameMs = 1000 / timeline_->speed();
-    const QString path = dialog.selectedFiles().first();
-    const QByteArray gif = animationAsGif(perRun, frameMs);
-    if (gif.isEmpty()) {
-        showMessageDialog(
-            this, tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path));
-        return;
-    }
-    if (const auto reason = saveAtomically(path, gif))
-        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+    runSaveDialog(dialog, [this, &dialog](const QString& path) -> std::optional<QString> {
+        const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
+        // A frame lasts as long as a cell does when playing.
+        const int frameMs = 1000 / timeline_->speed();
+        const QByteArray gif = animationAsGif(perRun, frameMs);
+        if (gif.isEmpty())
+            return tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path);
+        if (const auto reason = saveAtomically(path, gif))
+            return tr("Cannot save %1: %2").arg(path, *reason);
+        return std::nullopt;
+    });
 }
