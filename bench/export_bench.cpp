@@ -31,6 +31,7 @@ void renderGif(benchmark::State& state) {
     qsizetype bytes = 0;
     const FileWriter keepSize = [&](const std::optional<QString>& path, const QByteArray& data) {
         if (path) bytes = data.size();
+        return true;
     };
     QString errors;
     QTextStream err(&errors);

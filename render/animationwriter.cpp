@@ -1,6 +1,11 @@
 #include "render/animationwriter.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
 #include <unistd.h>
 
 #include "animation/gifanimation.h"
@@ -22,6 +27,25 @@ QString framePath(const QString& folder, int index, int count) {
     return QDir(folder).filePath(QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0')));
 }
 
+// Makes the folder of the frames when missing; the message when it cannot,
+// or when it holds numbered frames already, which this run's frames would
+// mix with (a shorter run leaves the earlier run's last frames behind).
+std::optional<QString> framesFolderError(const QString& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        return QStringLiteral("cannot make the folder %1: %2")
+            .arg(folder, QString::fromStdString(error.message()));
+    static const QRegularExpression numberedFrame(QStringLiteral("^frame-[0-9]{4,}\\.png$"));
+    const QStringList earlier = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)
+                                    .filter(numberedFrame);
+    if (!earlier.isEmpty())
+        return QStringLiteral("the folder %1 holds frames already (%2): remove them or choose "
+                              "another folder")
+            .arg(folder, earlier.first());
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
@@ -40,9 +64,11 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     write(animation.trace, traceJson(accepted, traced));
     if (!animation.gif && !animation.frames) return true;
 
-    if (animation.frames && !QDir().mkpath(*animation.frames)) {
-        err << "thickline-render: cannot make the folder " << *animation.frames << "\n";
-        return false;
+    if (animation.frames) {
+        if (const auto error = framesFolderError(*animation.frames)) {
+            err << "thickline-render: " << *error << "\n";
+            return false;
+        }
     }
     ImageSurface& image = controls.imageSurface();
     // What each frame's cells reach, so that only that part is enlarged and
@@ -59,6 +85,12 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     GifAnimation gif(picture.width() * scale, picture.height() * scale);
     ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
     int shown = -1;
+    QStringList framesWritten;
+    // A set that cannot be finished is not left in part.
+    const auto abandonFrames = [&framesWritten] {
+        for (const QString& path : framesWritten) QFile::remove(path);
+        return false;
+    };
     for (std::size_t i = 0; i < counts.size(); ++i) {
         progress.update(static_cast<long long>(i) + 1, static_cast<long long>(counts.size()));
         replayCells(traced.trace, painters, shown, counts[i]);
@@ -76,10 +108,12 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
         const std::optional<QByteArray> png = encodePng(bitmapPicture(frame));
         if (!png) {
             err << "thickline-render: cannot encode frame " << i << " as PNG\n";
-            return false;
+            return abandonFrames();
         }
-        write(framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size())),
-              *png);
+        const QString path =
+            framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size()));
+        if (!write(path, *png)) return abandonFrames();
+        framesWritten << path;
     }
     if (!animation.gif) return true;
     const GifAnimation::Result encoded = gif.encode();

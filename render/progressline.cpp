@@ -22,8 +22,10 @@ void ProgressLine::update(long long done, long long total) {
     if (now - started_ < kQuietFor || (width_ > 0 && now - written_ < kEvery)) return;
     const QString line =
         QStringLiteral("thickline-render: %1 %2 of %3").arg(what_).arg(done).arg(total);
-    // A shorter line leaves none of the longer one behind.
-    err_ << '\r' << line.leftJustified(width_);
+    // A shorter line leaves none of the longer one behind. The cursor goes
+    // back to the line's start, so that a message written meanwhile starts
+    // there and its line break takes it below.
+    err_ << '\r' << line.leftJustified(width_) << '\r';
     err_.flush();
     width_ = std::max(width_, line.size());
     written_ = now;

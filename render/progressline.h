@@ -10,7 +10,8 @@
 // a carriage return. It shows only where standard error is a terminal, and
 // only once the work has run for a second; it is rewritten at most ten
 // times a second, and wiped when the work ends, so that the messages after
-// it start on a clean line.
+// it start on a clean line; a message written meanwhile starts at the
+// line's beginning.
 class ProgressLine {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;

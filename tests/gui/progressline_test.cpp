@@ -30,7 +30,7 @@ TEST(ProgressLine, ShowsAfterASecondOnATerminalAndWipesItself) {
         EXPECT_EQ(written, QString());  // quiet for the first second
         time.now += 1ms;
         progress.update(1000, 3207);
-        EXPECT_EQ(written, QStringLiteral("\rthickline-render: frame 1000 of 3207"));
+        EXPECT_EQ(written, QStringLiteral("\rthickline-render: frame 1000 of 3207\r"));
         time.now += 50ms;
         progress.update(1001, 3207);  // too soon to write again
         time.now += 50ms;
@@ -38,7 +38,7 @@ TEST(ProgressLine, ShowsAfterASecondOnATerminalAndWipesItself) {
     }
     const QString line1 = QStringLiteral("thickline-render: frame 1000 of 3207");
     const QString line2 = QStringLiteral("thickline-render: frame 999 of 3207 ");
-    EXPECT_EQ(written, "\r" + line1 + "\r" + line2 + "\r" + QString(line1.size(), ' ') + "\r");
+    EXPECT_EQ(written, "\r" + line1 + "\r\r" + line2 + "\r\r" + QString(line1.size(), ' ') + "\r");
 }
 
 TEST(ProgressLine, WritesNothingWhereStandardErrorIsNoTerminal) {

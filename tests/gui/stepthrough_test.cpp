@@ -7,18 +7,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "animation/framecounts.h"
 #include "gifreading.h"
 #include "printers.h"
+#include "refusedsave.h"
 #include "mainwin/picturemenu.h"
 #include "shownwindow.h"
 #include "stepwin/stepexport.h"
@@ -32,7 +37,7 @@ namespace {
 constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kCurrentMark = 0xFFFF8C00;
+constexpr QRgb kCurrentMark = 0xFFF0E442;  // the yellow of the current cell's frame
 
 class StepThroughTest : public ShownWindowTest {
 protected:
@@ -45,7 +50,7 @@ protected:
         form->pictureMenu()->stepThroughAction()->trigger();
         StepThroughWindow* window = launcher->window();
         if (window) {
-            window->resize(1000, 700);
+            window->resize(1100, 860);
             QApplication::processEvents();
             window->gridView()->fitLine();
         }
@@ -114,14 +119,15 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
               QString::fromUtf8("distance -12 \u2264 limit 187.97 \u2192 paint this cell"));
     EXPECT_EQ(window->decision("Spine step"), "1 (2nd of 17): diagonal step");
     // Run 1 is shown as painted; the current cell is framed just outside
-    // its square; cell 7 at (5, 3) is not shown yet.
+    // its square (above the red link, which the frame leaves alone); cell 7
+    // at (5, 3) is not shown yet.
     EXPECT_EQ(leftOutline(view, {2, 7}), kSilver);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     EXPECT_EQ(leftOutline(view, {5, 3}), kWhite);
     window->timeline()->slider()->setValue(8);
     EXPECT_NE(leftOutline(view, {5, 3}), kWhite);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     // Back again: it is gone.
     window->timeline()->slider()->setValue(7);
@@ -331,6 +337,50 @@ TEST_F(StepThroughTest, EveryGifFrameIsThePictureOfItsCells) {
         EXPECT_EQ(gif.frames[static_cast<std::size_t>(shown)],
                   QImage::fromData(stepPictureAsPng(traced, shown)).convertToFormat(QImage::Format_RGB32))
             << shown;
+}
+
+// A full disk: each export keeps the old file, shows the reason and comes
+// back with the name, so nothing is lost.
+TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        void (StepThroughWindow::*save)();
+        const char* begins;
+    } exports[] = {
+        {"step.png", &StepThroughWindow::savePictureAs, "\x89PNG"},
+        {"step.svg", &StepThroughWindow::savePictureAs, "<?xml"},
+        {"step.gif", &StepThroughWindow::saveAnimationAs, "GIF89a"},
+    };
+    for (const auto& e : exports) {
+        // A folder of its own: a file of the dialog's suggested name in it
+        // would be selected while the folder loads, over the typed name.
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("old-%1").arg(e.name));
+        {
+            QFile file(old);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the old file");
+        }
+        const QString saved = dir.filePath(e.name);
+        FileSizeLimit full(64);
+        RefusedSaveAnswer answer(old, saved, [&full] { full.lift(); });
+        (window->*e.save)();
+        full.lift();
+        ASSERT_TRUE(answer.finished()) << e.name;
+        EXPECT_EQ(answer.message().toStdString(), ("Cannot save " + old + ": File too large").toStdString())
+            << e.name;
+        EXPECT_EQ(answer.offeredName().toStdString(), QFileInfo(old).fileName().toStdString()) << e.name;
+        EXPECT_EQ(answer.offeredFolder(), QDir(dir.path()).absolutePath()) << e.name;
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "the old file") << e.name;
+        QFile written(saved);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << e.name;
+        EXPECT_TRUE(written.readAll().startsWith(e.begins)) << e.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << e.name;
+    }
 }
 
 }  // namespace
