@@ -11,11 +11,9 @@ constexpr std::size_t kMaxYPart = 99;
 
 // The coordinate of part, or none when it does not convert.
 std::optional<std::int16_t> coordinate(std::u32string_view part) {
-    try {
-        return static_cast<std::int16_t>(textToInteger(part));  // the low 16 bits
-    } catch (...) {
-        return std::nullopt;
-    }
+    const std::optional<std::int32_t> value = textToInteger(part);
+    if (!value) return std::nullopt;
+    return static_cast<std::int16_t>(*value);  // the low 16 bits
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ private:
         thickness_ =
             ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
                         line_.thickness, line_.thickvar);
-        thicknessLimit_ = static_cast<float>(thickness_ * 2.0L * length_);
+        thicknessLimit_ = thicknessLimit(thickness_, length_);
         // A limit above 32767, infinite or NaN acts as 32767: every run then
         // ends after a bounded number of cells, far from overflowing a term.
         if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
