@@ -29,6 +29,12 @@ THICKLINE_FUZZ_PACKAGES=(
     cmake make clang libclang-rt-14-dev libboost-dev
 )
 
+# The core and its tests cross-built for aarch64 and run under qemu-user,
+# with GoogleTest built from Debian's sources.
+THICKLINE_CROSS_PACKAGES=(
+    cmake ninja-build g++-aarch64-linux-gnu qemu-user googletest libboost-dev
+)
+
 # The Debian package: the renderer's man page and the shared-library
 # dependencies, which dpkg-shlibdeps finds for CPack.
 THICKLINE_PACKAGE_PACKAGES=(

@@ -36,16 +36,22 @@ public:
         std::string sign = negativeToo && integer(0, 2) == 0 ? "-" : "";
         switch (integer(0, 3)) {
             case 0:
-                return sign + std::to_string(integer(0, 12)) + "." + std::to_string(integer(0, 999));
+                sign += std::to_string(integer(0, 12));
+                return sign + "." + std::to_string(integer(0, 999));
             case 1:
-                return sign + std::to_string(integer(1, 99)) + "E-" + std::to_string(integer(0, 2));
+                sign += std::to_string(integer(1, 99));
+                return sign + "E-" + std::to_string(integer(0, 2));
             default: {
                 // (m + 1/2) × 2^e for a single m × 2^e in [0.25, 16): exact in
                 // a double, printed exactly, cut to 40 to 60 digits.
-                const double single = std::ldexp(integer(1 << 23, (1 << 24) - 1), integer(-25, -20));
+                // One draw per statement: the order of a call's arguments is
+                // the compiler's choice.
+                const int mantissa = integer(1 << 23, (1 << 24) - 1);
+                const double single = std::ldexp(mantissa, integer(-25, -20));
                 const double midpoint = single + std::ldexp(1.0, std::ilogb(single) - 24);
                 char digits[96];
-                std::snprintf(digits, sizeof digits, "%.*f", integer(40, 58), midpoint);
+                const int places = integer(40, 58);
+                std::snprintf(digits, sizeof digits, "%.*f", places, midpoint);
                 std::string text = digits;
                 if (integer(0, 1) && text.back() != '9') ++text.back();
                 return sign + text;
