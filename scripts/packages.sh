@@ -35,6 +35,11 @@ THICKLINE_CROSS_PACKAGES=(
     cmake ninja-build g++-aarch64-linux-gnu qemu-user googletest libboost-dev
 )
 
+# The core and its tests built with clang against LLVM's libc++ 13.
+THICKLINE_LIBCXX_PACKAGES=(
+    cmake ninja-build clang libc++-13-dev libc++abi-13-dev googletest libboost-dev
+)
+
 # The Debian package: the renderer's man page and the shared-library
 # dependencies, which dpkg-shlibdeps finds for CPack.
 THICKLINE_PACKAGE_PACKAGES=(

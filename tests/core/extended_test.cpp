@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +19,7 @@
 #endif
 
 #include "platform/softextended.h"
+#include "testsupport/bitcast.h"
 #include "testsupport/x87value.h"
 
 namespace {
@@ -249,8 +249,8 @@ TEST(SoftExtendedAgainstX87, TakesSquareRootsAndCompares) {
 TEST(SoftExtendedAgainstX87, ConvertsFromAndToNarrowerTypes) {
     compareMany("from integers, floats and doubles", [](Operands& operands) {
         const auto integer = static_cast<std::int64_t>(operands.next() >> operands.integer(0, 63));
-        const float single = std::bit_cast<float>(static_cast<std::uint32_t>(operands.next()));
-        const double real = std::bit_cast<double>(operands.next());
+        const float single = bitCast<float>(static_cast<std::uint32_t>(operands.next()));
+        const double real = bitCast<double>(operands.next());
         return agree(SoftExtended(integer), static_cast<long double>(integer)) &&
                agree(SoftExtended(-integer), static_cast<long double>(-integer)) &&
                agree(SoftExtended(single), static_cast<long double>(single)) &&
@@ -266,8 +266,8 @@ TEST(SoftExtendedAgainstX87, ConvertsFromAndToNarrowerTypes) {
         const long double x = x87Value(a);
         const float single = a.toFloat();
         const double real = a.toDouble();
-        const bool same = std::bit_cast<std::uint32_t>(single) == std::bit_cast<std::uint32_t>(static_cast<float>(x)) &&
-                          std::bit_cast<std::uint64_t>(real) == std::bit_cast<std::uint64_t>(static_cast<double>(x));
+        const bool same = bitCast<std::uint32_t>(single) == bitCast<std::uint32_t>(static_cast<float>(x)) &&
+                          bitCast<std::uint64_t>(real) == bitCast<std::uint64_t>(static_cast<double>(x));
         if (!same && !a.isNaN()) ADD_FAILURE() << describe(a);
         return same || a.isNaN();
     });
