@@ -5,17 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-// GCC sees the storage of a small cpp_int as possibly uninitialised when it
-// inlines the arithmetic; it is not. Clang does not know the warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/multiprecision/cpp_int.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
+#include "platform/cppint.h"
 #include "platform/extended.h"
 #include "raster/octant.h"
 

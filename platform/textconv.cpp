@@ -5,16 +5,7 @@
 #include <string>
 #include <utility>
 
-// GCC sees the storage of a small cpp_int as possibly uninitialised when it
-// inlines the arithmetic; it is not. Clang does not know the warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/multiprecision/cpp_int.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "platform/cppint.h"
 
 namespace {
 

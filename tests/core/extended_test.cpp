@@ -9,15 +9,7 @@
 #include <limits>
 #include <string>
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/multiprecision/cpp_int.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
+#include "platform/cppint.h"
 #include "platform/softextended.h"
 #include "testsupport/bitcast.h"
 #include "testsupport/x87value.h"
