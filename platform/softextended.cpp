@@ -202,33 +202,29 @@ SoftExtended SoftExtended::fromDecimal(bool negative, std::string_view digits, i
 
 namespace {
 
+// A value of kind (finite, infinite or NaN) rounded to the narrower format.
 template <typename Real>
-Real narrowed(Format format, bool negative, std::uint64_t mantissa, int exponent) {
-    if (mantissa == 0) return negative ? -Real{0} : Real{0};
-    const Rounding r = roundTo(format, mantissa, exponent, false);
-    const Real magnitude = r.overflow ? std::numeric_limits<Real>::infinity()
-                                      : std::ldexp(static_cast<Real>(r.mantissa), r.exponent);
+Real narrowed(Format format, bool nan, bool infinite, bool negative, std::uint64_t mantissa,
+              int exponent) {
+    if (nan) return std::numeric_limits<Real>::quiet_NaN();
+    Real magnitude = std::numeric_limits<Real>::infinity();
+    if (!infinite && mantissa == 0) {
+        magnitude = 0;
+    } else if (!infinite) {
+        const Rounding r = roundTo(format, mantissa, exponent, false);
+        if (!r.overflow) magnitude = std::ldexp(static_cast<Real>(r.mantissa), r.exponent);
+    }
     return negative ? -magnitude : magnitude;
 }
 
 }  // namespace
 
 float SoftExtended::toFloat() const {
-    if (kind_ == Kind::nan) return std::numeric_limits<float>::quiet_NaN();
-    if (kind_ == Kind::infinite) {
-        return negative_ ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    }
-    return narrowed<float>(kSingle, negative_, mantissa_, exponent_);
+    return narrowed<float>(kSingle, isNaN(), isInfinite(), negative_, mantissa_, exponent_);
 }
 
 double SoftExtended::toDouble() const {
-    if (kind_ == Kind::nan) return std::numeric_limits<double>::quiet_NaN();
-    if (kind_ == Kind::infinite) {
-        return negative_ ? -std::numeric_limits<double>::infinity()
-                         : std::numeric_limits<double>::infinity();
-    }
-    return narrowed<double>(kDouble, negative_, mantissa_, exponent_);
+    return narrowed<double>(kDouble, isNaN(), isInfinite(), negative_, mantissa_, exponent_);
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {
