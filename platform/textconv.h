@@ -7,6 +7,7 @@
 // ASCII characters and the regional decimal separator are ever accepted;
 // any other character makes a text refused.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ std::u32string realToText(float value, char32_t decimalSeparator);
 // significant bits, read as a two's-complement pattern ("-" negates it).
 // None for a text the rule refuses.
 std::optional<std::int32_t> textToInteger(std::u32string_view text);
+
+// The characters of a real text that textToReal looks at.
+inline constexpr std::size_t kRealTextLength = 63;
 
 // Looks at the first 63 characters only: blanks, optional sign, digits, an
 // optional decimal separator with digits, an optional exponent ("E" or "e",
