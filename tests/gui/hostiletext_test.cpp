@@ -41,8 +41,9 @@ public:
                     static_cast<qsizetype>(sizeof(char16_t))),
           length_(length) {
         if (memory_ == MAP_FAILED) return;
-        mprotect(memory_, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_READ | PROT_WRITE);
-        std::fill_n(static_cast<char16_t*>(memory_), readable_, u'7');
+        ok_ = mprotect(memory_, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)),
+                       PROT_READ | PROT_WRITE) == 0;
+        if (ok_) std::fill_n(static_cast<char16_t*>(memory_), readable_, u'7');
     }
     ~GuardedText() {
         if (memory_ != MAP_FAILED) munmap(memory_, bytes_);
@@ -50,7 +51,7 @@ public:
     GuardedText(const GuardedText&) = delete;
     GuardedText& operator=(const GuardedText&) = delete;
 
-    bool ok() const { return memory_ != MAP_FAILED; }
+    bool ok() const { return ok_; }
     qsizetype readable() const { return readable_; }
     QString text() const {
         return QString::fromRawData(static_cast<const QChar*>(memory_), length_);
@@ -61,6 +62,7 @@ private:
     void* memory_;
     qsizetype readable_;
     qsizetype length_;
+    bool ok_ = false;
 };
 
 TEST(FirstCharactersTest, ALongTextIsReadOnlyAsFarAsItsFirstCharacters) {
