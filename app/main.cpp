@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/displaycheck.h"
+#include "app/inforequest.h"
 #include "mainwin/thckline.h"
 #include "platform/decimalseparator.h"
 #include "stepwin/stepthroughlauncher.h"
@@ -68,19 +69,28 @@ void releaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const auto request = infoRequest(argc, argv)) {
+        // A text that cannot be written (a full disk, a closed pipe) fails.
+        const bool written = std::fputs(infoText(*request, THICKLINE_VERSION).c_str(), stdout) >= 0;
+        return written && std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (const auto cause = missingDisplay(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                           std::getenv("WAYLAND_DISPLAY"))) {
         reportNoDisplay(QByteArray::fromStdString(*cause));
         return kNoDisplay;
     }
-    // The program takes no command line: only its own name reaches Qt.
+    // Beyond --help and --version the program takes no command line: only its
+    // own name reaches Qt.
     int qtArgc = argc > 0 ? 1 : 0;
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication application(qtArgc, argv);
     releaseHeldMessages();
 
-    // Docks and task bars find the desktop entry and the icon by these.
+    // Docks and task bars find the desktop entry and the icon by these: the
+    // desktop file name on Wayland, the application's name, which becomes the
+    // window's class, on X11.
     QGuiApplication::setDesktopFileName(THICKLINE_APP_ID);
+    QCoreApplication::setApplicationName(THICKLINE_WINDOW_CLASS);
     QApplication::setWindowIcon(QIcon::fromTheme(THICKLINE_APP_ID, QIcon(":/icons/thickline.svg")));
     const char32_t decimalSeparator = readDecimalSeparator();
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-// Thickness 20 along a line of dx 150: 3024 cells.
+// Thickness 20 along a line of dx 150: 3,207 cells.
 StepTexts largeDrawing() {
     StepTexts texts;
     texts.start = U"0  0";

@@ -1,13 +1,15 @@
 # Installs the Debian packages the project needs when any is missing.
 # Sourced by the run, test, bench, fuzz and package commands.
 
-# Building and running the program and the headless renderer; Ninja, whose
-# check of an up-to-date build takes hundredths of a second.
+# Building and running the program and the headless renderer, and what
+# cmake --install of that build installs (the renderer's man page is made by
+# help2man); Ninja, whose check of an up-to-date build takes hundredths of a
+# second.
 THICKLINE_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
     qt6-charts-dev libqt6opengl6-dev libboost-dev libgif-dev
-    fonts-liberation2
+    fonts-liberation2 help2man
 )
 
 # The benchmarks, with Cairo's band fill to compare with.
@@ -17,11 +19,11 @@ THICKLINE_BENCH_PACKAGES=(
 )
 
 # The test suite: GoogleTest, the locale compiler for the decimal separator
-# tests, the validators of the metainfo and the desktop entry, the renderer's
-# man page, and the benchmarks, which it builds too.
+# tests, the validators of the metainfo and the desktop entry, and the
+# benchmarks, which it builds too.
 THICKLINE_TEST_PACKAGES=(
     "${THICKLINE_BENCH_PACKAGES[@]}"
-    libgtest-dev locales appstream desktop-file-utils help2man
+    libgtest-dev locales appstream desktop-file-utils
 )
 
 # The fuzz targets are built with clang and its libFuzzer.
@@ -29,15 +31,20 @@ THICKLINE_FUZZ_PACKAGES=(
     cmake make clang libclang-rt-14-dev libboost-dev
 )
 
-# The Debian package: the renderer's man page and the shared-library
-# dependencies, which dpkg-shlibdeps finds for CPack.
+# The Debian package: the hardening flags (dpkg-buildflags) and the
+# shared-library dependencies, which dpkg-shlibdeps finds for CPack.
 THICKLINE_PACKAGE_PACKAGES=(
     "${THICKLINE_RUN_PACKAGES[@]}"
-    help2man dpkg-dev file
+    dpkg-dev file
 )
 
-ensure_packages() {
-    local missing=()
+# Checking the package: Debian's package checker.
+THICKLINE_PACKAGE_TEST_PACKAGES=(
+    lintian
+)
+
+# Prints the packages of the arguments that are not installed, one a line.
+missing_packages() {
     local package
     # One query for all of them; it fails when it knows a package not at all,
     # which is then missing too.
@@ -45,8 +52,13 @@ ensure_packages() {
     installed=$({ dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null || true; } \
         | awk '$NF == "installed" && $(NF-1) == "ok" { print $1 }')
     for package in "$@"; do
-        grep -qxF "$package" <<<"$installed" || missing+=("$package")
+        grep -qxF "$package" <<<"$installed" || echo "$package"
     done
+}
+
+ensure_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
 
     echo "Installing missing packages: ${missing[*]}"
