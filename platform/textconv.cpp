@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -77,10 +78,20 @@ struct Decimal {
 Decimal roundedDecimal(float magnitude) {
     // to_chars writes the exact value when given enough digits.
     std::array<char, kSingleExactDigits + 16> buffer;
+#if defined(__cpp_lib_to_chars)
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                    std::chars_format::scientific, kSingleExactDigits - 1)
                          .ptr;
-    const std::string_view printed(buffer.data(), end);
+    const std::string_view printed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+#else
+    // A library without floating-point to_chars: its printf, which is exact
+    // too where it is the one of musl (WebAssembly) and prints the point of
+    // the C locale, in which the page runs.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*e", kSingleExactDigits - 1,
+                                     static_cast<double>(magnitude));
+    const char* end = buffer.data() + length;
+    const std::string_view printed(buffer.data(), static_cast<std::size_t>(length));
+#endif
 
     // d1.d2d3...e[+-]x: the digits are all but the point.
     const std::size_t e = printed.find('e');
@@ -125,7 +136,7 @@ locale_t cLocale() {
 std::u32string integerToText(std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return widen(std::string_view(buffer, result.ptr));
+    return widen(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 std::u32string realToText(float value, char32_t decimalSeparator) {
