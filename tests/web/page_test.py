@@ -7,7 +7,8 @@ page draws its digits with the browser's fonts).
 
     page_test.py --site build/web --renderer path/to/thickline-render
 
-Exits 77 (skipped) when the site has not been built."""
+Exits 77 (skipped) when the site has not been built or the browser is
+missing."""
 
 import argparse
 import base64
@@ -22,15 +23,22 @@ import tempfile
 import threading
 import unittest
 
-from PIL import Image
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support import expected_conditions
-from selenium.webdriver.support.ui import Select, WebDriverWait
-
 SKIPPED = 77
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+try:
+    from PIL import Image
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.support import expected_conditions
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError as missing:
+    print(f"{missing.name} is missing (python3-selenium, python3-pil): skipped")
+    sys.exit(SKIPPED)
+
 OCTANT_MESSAGE = "Invalid Coordinates - Line not in first Octant"
 PICTURE_SIZE = (611, 361)
 ARGS = None
@@ -53,7 +61,7 @@ def serve(site):
 
 def start_browser(language="en-US", scale=1):
     options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
+    options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", f"--lang={language}",
@@ -65,7 +73,7 @@ def start_browser(language="en-US", scale=1):
         options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     driver.set_window_size(900, 1000)
     return driver
 
@@ -96,8 +104,10 @@ def render(method, start, end, thickness="5.5", variation="0", pattern=0,
 def text_boxes(cells):
     """Bounds of every text the picture holds: the column and row numbers of
     the grid and the cells' numbers, each at the place the grid's geometry
-    gives it, as wide as six pixels a character and 14 pixels high (more
-    than the 11-pixel faces of the renderer and the browser need)."""
+    gives it, six pixels a character wide and 13 pixels high. Both pictures'
+    digits of the 11-pixel serif face are 5.5 pixels wide, and its box 13
+    pixels high, so a number of two digits leaves the right outline of its
+    cell to be compared."""
     def screen(x, y):
         return x * 25 + 10, PICTURE_SIZE[1] - y * 25 - 10
 
@@ -107,7 +117,7 @@ def text_boxes(cells):
     boxes = []
     for (sx, sy), label_offset, text in texts:
         left, top = (sx - 4, sy - 4) if label_offset else (sx - 3, sy - 6)
-        boxes.append((left - 1, top - 1, left + 6 * len(text) + 2, top + 14))
+        boxes.append((left, top, left + 6 * len(text), top + 13))
     return boxes
 
 
@@ -340,6 +350,10 @@ def main():
     if not os.path.exists(os.path.join(ARGS.site, "thickline-core.wasm")):
         print(f"no web page built in {ARGS.site} (scripts/web builds it): skipped")
         return SKIPPED
+    for program in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(program, os.X_OK):
+            print(f"{program} is missing (chromium, chromium-driver): skipped")
+            return SKIPPED
     result = unittest.main(argv=[sys.argv[0], *rest], exit=False).result
     return 0 if result.wasSuccessful() else 1
 
