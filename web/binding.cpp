@@ -22,7 +22,7 @@ std::unique_ptr<Page> createPage(int decimalSeparator) {
     return std::make_unique<Page>(static_cast<char32_t>(decimalSeparator));
 }
 
-val inputsObject(const PageInputs& inputs) {
+val inputsObject(const StepTexts& inputs) {
     val object = val::object();
     object.set("start", inputs.start);
     object.set("end", inputs.end);
@@ -40,11 +40,12 @@ val shownInputs(const Page& page) { return inputsObject(page.shownInputs()); }
 val click(Page& page, const std::string& key, val inputs) {
     const std::optional<DrawingMethod> method = methodFromKey(key);
     if (!method) return val::null();
-    const PageClick clicked =
-        page.click(*method, {inputs["start"].as<std::u32string>(), inputs["end"].as<std::u32string>(),
-                             inputs["thickness"].as<std::u32string>(),
-                             inputs["variation"].as<std::u32string>(), inputs["pattern"].as<int>(),
-                             inputs["startPointsOnly"].as<bool>()});
+    const PageClick clicked = page.click({inputs["start"].as<std::u32string>(),
+                                          inputs["end"].as<std::u32string>(),
+                                          inputs["thickness"].as<std::u32string>(),
+                                          inputs["variation"].as<std::u32string>(),
+                                          inputs["pattern"].as<int>(),
+                                          inputs["startPointsOnly"].as<bool>(), *method});
     val result = val::object();
     result.set("drawn", clicked.drawn);
     result.set("message", clicked.message);

@@ -4,20 +4,11 @@
 #include <vector>
 
 #include "mainwin/drawingform.h"
+#include "stepwin/stepinputs.h"
 #include "web/canvastextrenderer.h"
 #include "web/pagecontrols.h"
 
-// What the page's form holds when a drawing button is pressed.
-struct PageInputs {
-    std::u32string start;
-    std::u32string end;
-    std::u32string thickness;
-    std::u32string variation;
-    int patternIndex = 0;
-    bool startPointsOnly = false;
-};
-
-// What a click did: whether the line was drawn, the message it showed
+// What a click of a drawing button did: whether the line was drawn, the message it showed
 // instead, and a note for every text that fell back ("5,5" read as 3).
 struct PageClick {
     bool drawn = false;
@@ -33,9 +24,10 @@ public:
     explicit Page(char32_t decimalSeparator);
 
     // The inputs as the first show filled them.
-    const PageInputs& shownInputs() const { return shown_; }
+    const StepTexts& shownInputs() const { return shown_; }
 
-    PageClick click(DrawingMethod method, const PageInputs& inputs);
+    // Presses the button of the inputs' method with the form's inputs.
+    PageClick click(const StepTexts& inputs);
 
     const Bitmap& picture() { return *controls_.imageSurface().bitmap(); }
 
@@ -44,5 +36,5 @@ private:
     CanvasTextRenderer text_;
     PageControls controls_;
     DrawingForm form_;
-    PageInputs shown_;
+    StepTexts shown_;
 };
