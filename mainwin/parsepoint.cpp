@@ -9,13 +9,17 @@ namespace {
 
 constexpr std::size_t kMaxYPart = 99;
 
-// The coordinate of part, or none when it does not convert.
-std::optional<std::int16_t> coordinate(std::u32string_view part) {
+// The integer of part, or none when it does not convert.
+std::optional<std::int32_t> coordinate(std::u32string_view part) {
     try {
-        return static_cast<std::int16_t>(textToInteger(part));  // the low 16 bits
+        return textToInteger(part);
     } catch (...) {
         return std::nullopt;
     }
+}
+
+bool outOfRange(std::optional<std::int32_t> value) {
+    return value && (*value < INT16_MIN || *value > INT16_MAX);
 }
 
 }  // namespace
@@ -32,5 +36,10 @@ PointReading readPoint(std::u32string_view text) {
         blank == std::u32string_view::npos ? text : text.substr(blank + 1);
     const auto x = coordinate(xPart);
     const auto y = coordinate(rest.substr(0, kMaxYPart));
-    return {{x.value_or(0), y.value_or(0)}, !x, !y};
+    // The window keeps the low 16 bits of each.
+    return {{static_cast<std::int16_t>(x.value_or(0)), static_cast<std::int16_t>(y.value_or(0))},
+            !x,
+            !y,
+            outOfRange(x),
+            outOfRange(y)};
 }

@@ -10,10 +10,13 @@
 GridPoint ParsePoint(std::u32string_view text);
 
 // ParsePoint's reading, with whether each coordinate's text did not convert
-// and gave 0.
+// and gave 0, and whether it converted to a value outside -32768..32767,
+// of which the point keeps the low 16 bits.
 struct PointReading {
     GridPoint point;
     bool xFellBack = false;
     bool yFellBack = false;
+    bool xOutOfRange = false;
+    bool yOutOfRange = false;
 };
 PointReading readPoint(std::u32string_view text);

@@ -9,6 +9,7 @@
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/pngencoding.h"
+#include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
 #include "platform/qt/svgdevice.h"
 
@@ -54,15 +55,18 @@ void PictureMenu::savePictureAs() {
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
     dialog.selectFile(QStringLiteral("thickline.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-
-    QString path = dialog.selectedFiles().first();
-    if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffixFor(dialog.selectedNameFilter());
-    folder_ = QFileInfo(path).absolutePath();
-    savePicture(path);
+    runSaveDialog(dialog, [this, &dialog](QString path) {
+        if (QFileInfo(path).suffix().isEmpty()) path += '.' + suffixFor(dialog.selectedNameFilter());
+        folder_ = QFileInfo(path).absolutePath();
+        return writePicture(path);
+    });
 }
 
 void PictureMenu::savePicture(const QString& path) {
+    if (const auto failure = writePicture(path)) showMessageDialog(owner_, *failure);
+}
+
+std::optional<QString> PictureMenu::writePicture(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     std::optional<QByteArray> data;
     if (suffix == QLatin1String("png")) {
@@ -73,12 +77,10 @@ void PictureMenu::savePicture(const QString& path) {
         image_->surface().paintPicture(svg);
         data = svg.finish();
     } else {
-        showMessageDialog(owner_, QStringLiteral("Cannot save %1: the name must end in .png or "
-                                                 ".svg")
-                                      .arg(path));
-        return;
+        return QStringLiteral("Cannot save %1: the name must end in .png or .svg").arg(path);
     }
     const std::optional<QString> reason =
         data ? saveAtomically(path, *data) : QStringLiteral("the picture cannot be encoded as PNG");
-    if (reason) showMessageDialog(owner_, QStringLiteral("Cannot save %1: %2").arg(path, *reason));
+    if (reason) return QStringLiteral("Cannot save %1: %2").arg(path, *reason);
+    return std::nullopt;
 }

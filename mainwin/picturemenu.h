@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class ImageControl;
 class QAction;
@@ -35,6 +36,9 @@ signals:
     void stepThroughRequested();
 
 private:
+    // savePicture's writing: the message when the picture is not written.
+    std::optional<QString> writePicture(const QString& path);
+
     ImageControl* image_;
     QWidget* owner_;
     QAction* copy_;

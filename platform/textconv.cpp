@@ -21,9 +21,6 @@ constexpr int kSignificantDigits = 15;
 // digits hold every single exactly.
 constexpr int kSingleExactDigits = 112;
 
-// Only the leading part of a real text is looked at.
-constexpr std::size_t kRealTextLength = 63;
-
 // Exponent digits are read only while the exponent read so far is below this.
 constexpr int kExponentLimit = 500;
 

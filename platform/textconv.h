@@ -7,6 +7,7 @@
 // ASCII characters and the regional decimal separator are ever accepted;
 // any other character makes a text refused.
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,9 @@ std::u32string realToText(float value, char32_t decimalSeparator);
 // in the 32-bit signed range; hexadecimal values may have at most 32
 // significant bits, read as a two's-complement pattern ("-" negates it).
 std::int32_t textToInteger(std::u32string_view text);
+
+// The characters of a real text that textToReal looks at.
+inline constexpr std::size_t kRealTextLength = 63;
 
 // Looks at the first 63 characters only: blanks, optional sign, digits, an
 // optional decimal separator with digits, an optional exponent ("E" or "e",

@@ -4,6 +4,11 @@
 
 #include "raster/gridpoint.h"
 
+// The most a thick walk's thickness limit 2·t·length can be: a larger
+// limit, infinite or NaN, acts as this one, so that the walk ends after a
+// bounded number of steps, far from overflowing a term.
+inline constexpr float kThicknessLimitCap = 32767.0f;
+
 // The integer terms of a Bresenham walk over a line in the first octant.
 // They are 32-bit: 2·dx and the error terms overflow 16 bits once dx, which
 // may be as large as 32767, reaches 16384.

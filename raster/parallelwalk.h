@@ -28,9 +28,7 @@ public:
         const float length =
             LineLength(static_cast<std::int16_t>(terms_.dx), static_cast<std::int16_t>(terms_.dy));
         float thicknessLimit = static_cast<float>(length * (2.0L * line_.thickness));
-        // A limit above 32767, infinite or NaN acts as 32767: the walk then
-        // ends after a bounded number of steps, far from overflowing a term.
-        if (!(thicknessLimit <= 32767.0f)) thicknessLimit = 32767.0f;
+        if (!(thicknessLimit <= kThicknessLimitCap)) thicknessLimit = kThicknessLimitCap;
         const double limit = thicknessLimit;
 
         // 32-bit terms: a 16-bit distance term would wrap before reaching a
@@ -71,13 +69,16 @@ public:
                 } else {
                     // The extra run fills the gap the diagonal move would leave;
                     // a start exactly at the thickness is still drawn.
-                    if (observer_) observer_->stepEnds(StepKind::Double);
                     --runStart.x;
                     startError += terms_.diagonalIncrement;
                     if (static_cast<double>(distanceTerm) > limit) {
-                        if (observer_) observer_->limitReached(distanceTerm);
+                        if (observer_) {
+                            observer_->stepEnds(StepKind::DoubleNotTaken);
+                            observer_->limitReached(distanceTerm);
+                        }
                         return;
                     }
+                    if (observer_) observer_->stepEnds(StepKind::Double);
                     painter_.LinkStart(previousStart, runStart);
                     runBegins(true);
                     DrawParallel(runStart, startError);

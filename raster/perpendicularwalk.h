@@ -128,9 +128,7 @@ private:
             ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
                         line_.thickness, line_.thickvar);
         thicknessLimit_ = static_cast<float>(thickness_ * 2.0L * length_);
-        // A limit above 32767, infinite or NaN acts as 32767: every run then
-        // ends after a bounded number of cells, far from overflowing a term.
-        if (!(thicknessLimit_ <= 32767.0f)) thicknessLimit_ = 32767.0f;
+        if (!(thicknessLimit_ <= kThicknessLimitCap)) thicknessLimit_ = kThicknessLimitCap;
         // The distance terms are integers, so the exact comparison with the
         // single is one with its floor; a limit below every int32 lets no
         // term pass (a distance term is always above INT32_MIN).

@@ -5,8 +5,10 @@
 // How a thick walk leaves a step: one column on (square), one column and one
 // row (diagonal), or a diagonal that draws an extra run in between (double).
 // The parallel walk's square move goes one row up, its diagonal one row up
-// and one column left.
-enum class StepKind { Square, Diagonal, Double };
+// and one column left; its double step can also end the walk before the
+// extra run, when that run's start lies beyond the thickness limit
+// (DoubleNotTaken: no extra run is drawn).
+enum class StepKind { Square, Diagonal, Double, DoubleNotTaken };
 
 // The terms with which a run of a thick walk begins. The perpendicular walk
 // fills lineError and perpendicularError (the spine's terms handed to the
@@ -44,7 +46,8 @@ public:
     // A cell is about to be painted (before its joining line).
     virtual void cellBegins(const CellTerms& terms) = 0;
 
-    // The thick walk leaves the step whose normal run it has just drawn.
+    // The thick walk leaves the step whose normal run it has just drawn; a
+    // Double is told only once its extra run is sure to be drawn.
     virtual void stepEnds(StepKind kind) = 0;
 
     // The distance term that went beyond the limit: a perpendicular run ends,

@@ -1,6 +1,7 @@
 #include "render/analysisoptions.h"
 
 #include <QStringList>
+#include <algorithm>
 
 void AnalysisOptionSet::addTo(QCommandLineParser& parser) const {
     parser.addOptions({analyse_, sweep_, sweepCsv_, sweepMethods_, sweepLength_});
@@ -20,7 +21,13 @@ std::optional<QString> AnalysisOptionSet::read(const QCommandLineParser& parser,
         options.sweepChart = chart;
     }
     if (parser.isSet(sweepCsv_)) options.sweepCsv = parser.value(sweepCsv_);
-    if (!options.sweeping()) return std::nullopt;
+    if (!options.sweeping()) {
+        for (const QCommandLineOption* option : {&sweepMethods_, &sweepLength_}) {
+            if (parser.isSet(*option))
+                return "--" + option->names().first() + " does nothing without --sweep or --sweep-csv";
+        }
+        return std::nullopt;
+    }
 
     // A sweep draws its own lines from (0, 0), whole, and writes no drawing.
     for (const char* drawingOption : {"start", "end", "start-points-only", "png", "svg", "json"}) {
@@ -32,6 +39,9 @@ std::optional<QString> AnalysisOptionSet::read(const QCommandLineParser& parser,
     for (const QString& key : parser.value(sweepMethods_).split(',')) {
         const auto method = methodFromKey(key.trimmed().toStdString());
         if (!method) return "Unknown method in --sweep-methods: " + key + " (thin, perp or par)";
+        if (std::find(options.sweepMethods.begin(), options.sweepMethods.end(), *method) !=
+            options.sweepMethods.end())
+            return "--sweep-methods names " + key.trimmed() + " twice";
         options.sweepMethods.push_back(*method);
     }
 

@@ -44,11 +44,12 @@ private:
     QCommandLineOption sweepCsv_{"sweep-csv", "Write the sweep's figures as CSV; - for standard output.",
                                   "FILE"};
     QCommandLineOption sweepMethods_{"sweep-methods",
-                                     "Methods of the sweep, separated by commas (default "
-                                     "thin,perp,par).",
+                                     "Methods of the sweep, separated by commas, each once "
+                                     "(default thin,perp,par); with --sweep or --sweep-csv.",
                                      "LIST", "thin,perp,par"};
     QCommandLineOption sweepLength_{
         "sweep-length",
-        "Length of the sweep's lines, 1 to " + QString::number(kMaxSweepLength) + " (default 100).",
+        "Length of the sweep's lines, 1 to " + QString::number(kMaxSweepLength) +
+            " (default 100); with --sweep or --sweep-csv.",
         "N", "100"};
 };

@@ -11,6 +11,12 @@ void AnimationOptionSet::addTo(QCommandLineParser& parser) const {
 
 std::optional<QString> AnimationOptionSet::read(const QCommandLineParser& parser,
                                                 AnimationOptions& options) const {
+    if (!parser.isSet(gif_) && !parser.isSet(frames_)) {
+        for (const QCommandLineOption* option : {&framePer_, &frameMs_}) {
+            if (parser.isSet(*option))
+                return "--" + option->names().first() + " does nothing without --gif or --frames";
+        }
+    }
     const QString per = parser.value(framePer_);
     if (per == QLatin1String("cell"))
         options.framePer = FramePer::cell;

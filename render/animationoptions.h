@@ -26,19 +26,22 @@ public:
     std::optional<QString> read(const QCommandLineParser& parser, AnimationOptions& options) const;
 
 private:
-    QCommandLineOption gif_{"gif", "Write the walk's animation as an animated GIF.", "FILE"};
+    QCommandLineOption gif_{"gif", "Write the walk's animation as an animated GIF; - for standard output.",
+                            "FILE"};
     QCommandLineOption frames_{"frames",
-                               "Write the animation's frames as numbered PNGs into DIR "
-                               "(made if missing).",
+                               "Write the animation's frames as numbered PNGs into DIR (made "
+                               "if missing), which must hold no numbered frames yet.",
                                "DIR"};
-    QCommandLineOption framePer_{"frame-per", "One frame per cell or per run (default cell).",
+    QCommandLineOption framePer_{"frame-per",
+                                 "One frame per cell or per run (default cell); with --gif or "
+                                 "--frames.",
                                  "cell|run", "cell"};
     QCommandLineOption frameMs_{"frame-ms",
                                 "Milliseconds a frame is shown, 10 to 10000 (default 100); the "
-                                "last frame is held for at least 2 s.",
+                                "last frame is held for at least 2 s. With --gif or --frames.",
                                 "N", "100"};
     QCommandLineOption trace_{"trace",
-                              "Write the runs with their start cells, cells and terms as JSON; - "
-                              "for standard output.",
+                              "Write the runs with their start cells, cells, terms and "
+                              "decisions as JSON; - for standard output.",
                               "FILE"};
 };

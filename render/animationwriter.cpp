@@ -1,6 +1,11 @@
 #include "render/animationwriter.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "animation/gifanimation.h"
 #include "grid/gridpainters.h"
@@ -17,6 +22,25 @@ namespace {
 QString framePath(const QString& folder, int index, int count) {
     const int digits = std::max(4, static_cast<int>(QString::number(count - 1).size()));
     return QDir(folder).filePath(QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0')));
+}
+
+// Makes the folder of the frames when missing; the message when it cannot,
+// or when it holds numbered frames already, which this run's frames would
+// mix with (a shorter run leaves the earlier run's last frames behind).
+std::optional<QString> framesFolderError(const QString& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        return QStringLiteral("cannot make the folder %1: %2")
+            .arg(folder, QString::fromStdString(error.message()));
+    static const QRegularExpression numberedFrame(QStringLiteral("^frame-[0-9]{4,}\\.png$"));
+    const QStringList earlier = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)
+                                    .filter(numberedFrame);
+    if (!earlier.isEmpty())
+        return QStringLiteral("the folder %1 holds frames already (%2): remove them or choose "
+                              "another folder")
+            .arg(folder, earlier.first());
+    return std::nullopt;
 }
 
 }  // namespace
@@ -37,9 +61,11 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     write(animation.trace, traceJson(accepted, traced));
     if (!animation.gif && !animation.frames) return true;
 
-    if (animation.frames && !QDir().mkpath(*animation.frames)) {
-        err << "thickline-render: cannot make the folder " << *animation.frames << "\n";
-        return false;
+    if (animation.frames) {
+        if (const auto error = framesFolderError(*animation.frames)) {
+            err << "thickline-render: " << *error << "\n";
+            return false;
+        }
     }
     ImageSurface& image = controls.imageSurface();
     GridPainters painters(GridView{state, image});
@@ -48,6 +74,12 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     const int scale = options.scale;
     GifAnimation gif(image.bitmap()->width() * scale, image.bitmap()->height() * scale);
     int shown = -1;
+    QStringList framesWritten;
+    // A set that cannot be finished is not left in part.
+    const auto abandonFrames = [&framesWritten] {
+        for (const QString& path : framesWritten) QFile::remove(path);
+        return false;
+    };
     for (std::size_t i = 0; i < counts.size(); ++i) {
         replayCells(traced.trace, painters, shown, counts[i]);
         shown = counts[i];
@@ -58,10 +90,12 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
         const std::optional<QByteArray> png = encodePng(bitmapPicture(frame));
         if (!png) {
             err << "thickline-render: cannot encode frame " << i << " as PNG\n";
-            return false;
+            return abandonFrames();
         }
-        write(framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size())),
-              *png);
+        const QString path =
+            framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size()));
+        if (!write(path, *png)) return abandonFrames();
+        framesWritten << path;
     }
     if (!animation.gif) return true;
     const GifAnimation::Result encoded = gif.encode();

@@ -8,13 +8,16 @@
 
 #include "render/renderoptions.h"
 
-// Writes data to a path ("-" is standard output), reporting a failure itself.
-using FileWriter = std::function<void(const std::optional<QString>& path, const QByteArray& data)>;
+// Writes data to a path ("-" is standard output) when there is one,
+// reporting a failure itself; false when it could not be written.
+using FileWriter = std::function<bool(const std::optional<QString>& path, const QByteArray& data)>;
 
 // Draws the line of options as the one click does and writes what
 // options.animation asks for: the animated GIF and the numbered PNG frames
 // of the pictures after each frame's cells (the last is the renderer's
-// picture), and the trace as JSON. False, with the reason on err, when an
-// animation could not be made; the files' own failures go through write.
+// picture), and the trace as JSON. The frames go into a folder that holds
+// no numbered frames yet, and a failed frame stops them and removes those
+// written. False, with the reason on err, when an animation could not be
+// made; the files' own failures go through write.
 bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
                     QTextStream& err);

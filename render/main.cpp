@@ -6,12 +6,15 @@
 #include <variant>
 
 #include "platform/decimalseparator.h"
+#include "platform/descriptors.h"
 #include "render/exitstatus.h"
+#include "render/output.h"
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
 
 int main(int argc, char* argv[]) {
+    reserveStandardDescriptors();
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();
@@ -21,29 +24,27 @@ int main(int argc, char* argv[]) {
     const char32_t localeSeparator = readDecimalSeparator();
 
     const ParsedCommandLine parsed = parseCommandLine(QGuiApplication::arguments());
-    QTextStream out(stdout);
     QTextStream err(stderr);
-    if (std::holds_alternative<ShowHelp>(parsed)) {
-        out << usageText();
-        return 0;
-    }
+    if (std::holds_alternative<ShowHelp>(parsed))
+        return writeOutput(QStringLiteral("-"), usageText().toUtf8(), err) ? 0 : kUnwritable;
     if (std::holds_alternative<ShowVersion>(parsed)) {
-        out << "thickline-render " << THICKLINE_VERSION << "\n";
-        return 0;
+        const QByteArray version = "thickline-render " THICKLINE_VERSION "\n";
+        return writeOutput(QStringLiteral("-"), version, err) ? 0 : kUnwritable;
     }
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         err << "thickline-render: " << error->message << "\n"
-            << "Try 'thickline-render --help'.\n";
+            << "thickline-render: try 'thickline-render --help'\n";
         return kBadCommandLine;
     }
     RenderOptions options = std::get<RenderOptions>(parsed);
     if (options.writesNothing()) {
         // A picture is never written over a terminal, where it would be noise.
         if (isatty(STDOUT_FILENO)) {
-            err << "thickline-render: nothing to write: give --png, --svg, --json or --gif\n";
+            err << "thickline-render: nothing to write: give --png, --svg, --json, --trace, --gif, "
+                   "--frames, --sweep or --sweep-csv\n";
             return kBadCommandLine;
         }
         options.png = QStringLiteral("-");
     }
-    return runRenderer(options, localeSeparator);
+    return runRenderer(options, localeSeparator, err);
 }

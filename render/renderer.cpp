@@ -46,20 +46,20 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     return rendering;
 }
 
-int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
-    QTextStream err(stderr);
+int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStream& err,
+                const PngEncoder& encode) {
     const std::vector<TextFallback> fallbacks =
         textFallbacks(options, options.decimalSeparator.value_or(localeSeparator));
     for (const TextFallback& fallback : fallbacks) {
         if (options.strict) {
-            err << "thickline-render: " << fallback.text << " not convert (--strict)\n";
+            err << "thickline-render: " << fallback.text << " (--strict)\n";
         } else {
-            err << "thickline-render: warning: " << fallback.text << " not convert; drawn with "
-                << fallback.value << ", as the window draws it\n";
+            err << "thickline-render: warning: " << fallback.text << "; drawn with " << fallback.value
+                << ", as the window draws it\n";
         }
     }
     if (options.strict && !fallbacks.empty()) return kBadCommandLine;
-    if (options.analysis.sweeping()) return runSweep(options, localeSeparator);
+    if (options.analysis.sweeping()) return runSweep(options, localeSeparator, err);
 
     const Rendering rendering = renderDrawing(options, localeSeparator);
     if (!rendering.accepted)
@@ -67,11 +67,13 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator) {
 
     bool written = true;
     const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
-        if (path && !writeOutput(*path, data, err)) written = false;
+        if (!path || writeOutput(*path, data, err)) return true;
+        written = false;
+        return false;
     };
     if (options.png) {
         const QImage& picture = rendering.picture;
-        const std::optional<QByteArray> png = encodePng(
+        const std::optional<QByteArray> png = encode(
             options.scale == 1 ? picture
                                : picture.scaled(picture.size() * options.scale,
                                                 Qt::IgnoreAspectRatio, Qt::FastTransformation));

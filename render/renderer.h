@@ -2,6 +2,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+
+#include "platform/qt/pngencoding.h"
 
 #include "render/rendercontrols.h"
 #include "render/renderoptions.h"
@@ -18,5 +23,10 @@ struct Rendering {
 
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator);
 
-// Renders and writes the files asked for; returns the exit status.
-int runRenderer(const RenderOptions& options, char32_t localeSeparator);
+// How the picture becomes PNG bytes; none when it cannot be encoded.
+using PngEncoder = std::function<std::optional<QByteArray>(const QImage&)>;
+
+// Renders and writes the files asked for, with the messages on err; returns
+// the exit status.
+int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStream& err,
+                const PngEncoder& encode = encodePng);

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "render/destinations.h"
+
 namespace {
 
 constexpr int kMaxScale = 16;
@@ -21,7 +23,9 @@ struct Parser {
                                "N", "0"};
     QCommandLineOption startPointsOnly{"start-points-only", "Show the start points only."};
     QCommandLineOption separator{"decimal-separator",
-                                 "Decimal separator (default: the user's locale).", "C"};
+                                 "Decimal separator, not a digit, a sign, e, E or a blank "
+                                 "(default: the user's locale).",
+                                 "C"};
     QCommandLineOption png{"png",
                            "Write the picture as PNG; - for standard output. Without any output "
                            "option the PNG goes to standard output when that is not a terminal.",
@@ -32,8 +36,11 @@ struct Parser {
                              "N", "1"};
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
     QCommandLineOption strict{"strict",
-                              "Refuse a text that the window would replace by a fallback value "
-                              "(by default it is drawn as the window draws it, with a warning)."};
+                              "Refuse a text that the window would not draw as written: one it "
+                              "replaces by a fallback value, a coordinate outside -32768 to 32767 "
+                              "(the window keeps its low 16 bits), a real text longer than the 63 "
+                              "characters read (by default it is drawn as the window draws it, "
+                              "with a warning)."};
     AnalysisOptionSet analysis;
     AnimationOptionSet animation;
     QCommandLineOption help{{"h", "help"}, "Show this help."};
@@ -42,9 +49,12 @@ struct Parser {
     Parser() {
         parser.setApplicationDescription(
             "Draws one line as one click of the thickline window would, without a window.\n"
-            "Exit status: 0 drawn, 1 line refused (not in the first octant) or a sweep's band "
-            "that cannot be listed, 2 bad command line, a refused text or nothing to write, 3 a "
-            "file could not be written.");
+            "Each output goes to a place of its own; a file is replaced only once it is wholly "
+            "written, a device or FIFO is written into.\n"
+            "Exit status: 0 drawn, 1 line refused (not in the first octant; the outputs are still "
+            "written, with the empty grid) or a sweep's band that cannot be listed, 2 bad command "
+            "line, a refused text or nothing to write, 3 a file or standard output could not be "
+            "written.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
                            separator, png, svg, scale, json, strict});
         analysis.addTo(parser);
@@ -78,6 +88,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (parser.isSet(p.version)) return ShowVersion{};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{"Unexpected argument: " + parser.positionalArguments().first()};
+    // Every option takes one value: a second one would silently win.
+    for (const QString& name : parser.optionNames()) {
+        if (parser.values(name).size() > 1) return UsageError{"--" + name + " is given more than once"};
+    }
 
     RenderOptions options;
     const QString method = parser.value(p.method);
@@ -99,6 +113,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
         if (separator.size() != 1)
             return UsageError{"The decimal separator must be one character: " +
                               parser.value(p.separator)};
+        // Such a separator would be read as part of the number or end it.
+        if (QStringLiteral("0123456789+-eE ").contains(parser.value(p.separator)))
+            return UsageError{"The decimal separator cannot be a digit, a sign, e, E or a blank: \"" +
+                              parser.value(p.separator) + '"'};
         options.decimalSeparator = separator.front();
     }
 
@@ -113,5 +131,6 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
     options.strict = parser.isSet(p.strict);
     if (const auto error = p.animation.read(parser, options.animation)) return UsageError{*error};
+    if (const auto error = destinationError(options)) return UsageError{*error};
     return options;
 }

@@ -47,8 +47,7 @@ QByteArray sweepCsv(const Sweep& sweep) {
     return csv;
 }
 
-int runSweep(const RenderOptions& options, char32_t localeSeparator) {
-    QTextStream err(stderr);
+int runSweep(const RenderOptions& options, char32_t localeSeparator, QTextStream& err) {
     const auto swept = sweepAngles(sweepInputs(options, localeSeparator));
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
         err << (*refusal == IdealBand::Refusal::notANumber

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTextStream>
 
 #include "analysis/sweep.h"
 #include "render/renderoptions.h"
@@ -10,6 +11,6 @@
 // band_area.
 QByteArray sweepCsv(const Sweep& sweep);
 
-// Runs the sweep the options ask for and writes its chart and CSV; returns
-// the exit status.
-int runSweep(const RenderOptions& options, char32_t localeSeparator);
+// Runs the sweep the options ask for and writes its chart and CSV, with the
+// messages on err; returns the exit status.
+int runSweep(const RenderOptions& options, char32_t localeSeparator, QTextStream& err);

@@ -5,9 +5,11 @@
 
 #include "render/renderoptions.h"
 
-// A text given on the command line that the window reads with a fallback
-// value: what does not convert (the option, its text and the part, as in
-// `--start "a 2": x does`), and the value drawn in its place.
+// A text given on the command line that the window does not draw as
+// written: what is wrong with it (the option, its text, the part and the
+// fault, as in `--start "a 2": x does not convert`; a coordinate outside
+// -32768..32767; a real text longer than the characters read), and the value
+// drawn in its place.
 struct TextFallback {
     QString text;
     QString value;

@@ -3,7 +3,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "platform/qt/qtext.h"
 #include "render/drawingjson.h"
+#include "stepwin/decisions.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ QString stepKindKey(StepKind kind) {
         case StepKind::Square: return QStringLiteral("square");
         case StepKind::Diagonal: return QStringLiteral("diagonal");
         case StepKind::Double: return QStringLiteral("double");
+        case StepKind::DoubleNotTaken: return QStringLiteral("doubleNotTaken");
     }
     return {};
 }
@@ -40,6 +43,11 @@ QJsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {
         object["walkError"] = run.terms.walkError;
         object["startError"] = run.terms.startError;
     }
+    // The texts of the decisions, as the Step Through window writes them.
+    QJsonArray tests;
+    for (const Decision& test : runTests(traced, index, U'.'))
+        tests.append(QJsonObject{{"test", toQString(test.name)}, {"outcome", toQString(test.value)}});
+    if (!tests.isEmpty()) object["tests"] = tests;
     QJsonArray cells;
     for (int i = run.firstCell; i < run.firstCell + run.cellCount; ++i) {
         const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(i)];
@@ -49,6 +57,7 @@ QJsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {
                       {"colour", hexColour(cell.colour)},
                       {"error", cell.terms.error}};
         if (method == DrawingMethod::ThickPerpendicular) c["distanceTerm"] = cell.terms.distanceTerm;
+        c["move"] = toQString(cellMove(traced, i, U'.'));
         cells.append(c);
     }
     object["cells"] = cells;

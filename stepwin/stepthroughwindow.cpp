@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +27,7 @@
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
+#include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/stepexport.h"
@@ -32,8 +35,35 @@
 #include "stepwin/stepgridview.h"
 #include "stepwin/steptimeline.h"
 #include "stepwin/sweepchartdialog.h"
+#include "stepwin/walklisting.h"
 
 namespace {
+
+// The candidates of the current decision: the cell chosen in the orange of
+// the current cell's frame, the one turned down in dark gray.
+constexpr Colour kChosenColour{0x008CFF};
+constexpr Colour kTurnedDownColour{0x6E6E6E};
+
+// A panel of two columns of text, one line a row.
+QTableWidget* makeTextPanel(QWidget* parent, const QString& name) {
+    auto* table = new QTableWidget(0, 2, parent);
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setWordWrap(true);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setAccessibleName(name);
+    return table;
+}
+
+void setRowCount(QTableWidget* table, int rows) {
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < 2; ++column)
+            if (!table->item(row, column)) table->setItem(row, column, new QTableWidgetItem);
+}
 
 QLineEdit* addEdit(QToolBar* bar, const QString& caption, int width) {
     bar->addWidget(new QLabel(caption + QLatin1Char(' '), bar));
@@ -152,16 +182,8 @@ void StepThroughWindow::createControls() {
     createKeys(area);
 
     auto* side = new QSplitter(Qt::Vertical, this);
-    decisions_ = new QTableWidget(0, 2, side);
-    decisions_->horizontalHeader()->hide();
-    decisions_->verticalHeader()->hide();
-    decisions_->horizontalHeader()->setStretchLastSection(true);
-    decisions_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    decisions_->setSelectionMode(QAbstractItemView::NoSelection);
-    decisions_->setWordWrap(true);
+    decisions_ = makeTextPanel(side, tr("Decisions"));
     side->setMinimumWidth(420);
-    decisions_->setFocusPolicy(Qt::NoFocus);
-    decisions_->setAccessibleName(tr("Decisions"));
     runs_ = new QTableView(side);
     runsModel_ = new DecisionTableModel(separator_, runs_);
     runs_->setModel(runsModel_);
@@ -177,6 +199,20 @@ void StepThroughWindow::createControls() {
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(side);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    // The algorithm shares the decisions' place, a tab each.
+    auto* algorithmDock = new QDockWidget(tr("Algorithm"), this);
+    algorithmDock->setObjectName(QStringLiteral("algorithm"));
+    algorithmDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    algorithm_ = new QTextBrowser(algorithmDock);
+    algorithm_->setFocusPolicy(Qt::NoFocus);
+    algorithm_->setAccessibleName(tr("Algorithm"));
+    algorithmDock->setWidget(algorithm_);
+    addDockWidget(Qt::RightDockWidgetArea, algorithmDock);
+    tabifyDockWidget(dock, algorithmDock);
+    dock->raise();
+    capNote_ = new QLabel(this);
+    capNote_->setAccessibleName(tr("Thickness note"));
+    statusBar()->addWidget(capNote_, 1);
 
     connect(method_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
     connect(pattern_, &QComboBox::currentIndexChanged, this, &StepThroughWindow::redraw);
@@ -297,6 +333,8 @@ void StepThroughWindow::redraw() {
     QString note = toQString(reflectionNote(traced_));
     for (const std::u32string& fallback : reading.notes) note += QStringLiteral("  ") + toQString(fallback) + QLatin1Char('.');
     note_->setText(note);
+    const std::u32string cap = thicknessCapNote(traced_, separator_);
+    capNote_->setText(cap.empty() ? QString() : tr("Thinner than asked: %1.").arg(toQString(cap)));
 
     std::vector<int> runStarts;
     for (const TraceRun& run : traced_.trace.runs)
@@ -359,6 +397,26 @@ void StepThroughWindow::updateOverlay() {
     legend_->setText(legend);
     figures_->setVisible(band || compare);
     legend_->setVisible(band || compare);
+    overlay_ = std::move(overlay);
+    showOverlay(timeline_->position());
+}
+
+void StepThroughWindow::showOverlay(int shown) {
+    GridOverlay overlay = overlay_;
+    const int cell = shown - 1;
+    for (const auto& candidates :
+         {nextCellCandidates(traced_, cell), nextStepCandidates(traced_, cell)}) {
+        if (!candidates) continue;
+        // A cell already painted keeps its number readable inside a ring.
+        const auto painted = [&](GridPoint p) {
+            for (int i = 0; i < shown; ++i)
+                if (traced_.trace.cells[static_cast<std::size_t>(i)].point == p) return true;
+            return false;
+        };
+        overlay.marks.push_back({candidates->chosen, kChosenColour, painted(candidates->chosen)});
+        overlay.marks.push_back(
+            {candidates->turnedDown, kTurnedDownColour, painted(candidates->turnedDown)});
+    }
     view_->setOverlay(std::move(overlay));
 }
 
@@ -384,22 +442,48 @@ void StepThroughWindow::showSweepChart() {
 
 void StepThroughWindow::showPosition(int shown) {
     view_->setShown(shown);
+    showOverlay(shown);
     const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
-    decisions_->setRowCount(static_cast<int>(decisions.size()));
+    setRowCount(decisions_, static_cast<int>(decisions.size()));
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];
-        for (int column = 0; column < 2; ++column) {
-            QTableWidgetItem* item = decisions_->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem;
-                decisions_->setItem(row, column, item);
-            }
-            item->setText(toQString(column == 0 ? d.name : d.value));
-        }
+        decisions_->item(row, 0)->setText(toQString(d.name));
+        decisions_->item(row, 1)->setText(toQString(d.value));
     }
     decisions_->resizeColumnToContents(0);
     decisions_->resizeRowsToContents();
-    if (shown > 0) showRunOf(shown - 1);
+    showListing(shown);
+    if (shown > 0) {
+        showRunOf(shown - 1);
+    } else {
+        // The set-up belongs to no run.
+        filling_ = true;
+        runs_->clearSelection();
+        filling_ = false;
+    }
+}
+
+void StepThroughWindow::showListing(int shown) {
+    // A table of code and values that wraps with the panel's width; the
+    // current line on a tint, in bold.
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+    currentListingLine_.clear();
+    for (const ListingRow& line : walkListing(traced_, shown - 1, separator_)) {
+        const QString code = toQString(line.code);
+        const qsizetype indent = code.size() - code.trimmed().size();
+        const QString tint = line.current ? QStringLiteral(" bgcolor=\"#D6E6FF\"") : QString();
+        QString text = code.trimmed().toHtmlEscaped();
+        if (line.current) {
+            text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
+            currentListingLine_ = code;
+        }
+        // Two spaces of the code a level, a wrapped line keeping its level.
+        html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
+                               "<td%1><font color=\"#555555\">%4</font></td></tr>")
+                    .arg(tint, QString::number(7 * indent), text,
+                         toQString(line.values).toHtmlEscaped());
+    }
+    algorithm_->setHtml(html + QStringLiteral("</table>"));
 }
 
 void StepThroughWindow::showRunOf(int cell) {
@@ -440,16 +524,14 @@ void StepThroughWindow::savePictureAs() {
     dialog.setNameFilters({tr("PNG images (*.png)"), tr("SVG drawings (*.svg)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.selectFile(QStringLiteral("step.png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().first();
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
-    if (picture.isEmpty()) {
-        showMessageDialog(this, tr("Cannot save %1: the picture is too large").arg(path));
-        return;
-    }
-    if (const auto reason = saveAtomically(path, picture))
-        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+    runSaveDialog(dialog, [this](const QString& path) -> std::optional<QString> {
+        const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+        const QByteArray picture = svg ? pictureAsSvg() : pictureAsPng();
+        if (picture.isEmpty()) return tr("Cannot save %1: the picture is too large").arg(path);
+        if (const auto reason = saveAtomically(path, picture))
+            return tr("Cannot save %1: %2").arg(path, *reason);
+        return std::nullopt;
+    });
 }
 
 void StepThroughWindow::saveAnimationAs() {
@@ -459,17 +541,15 @@ void StepThroughWindow::saveAnimationAs() {
                            tr("GIF animations, a frame per run (*.gif)")});
     dialog.setDefaultSuffix(QStringLiteral("gif"));
     dialog.selectFile(QStringLiteral("step.gif"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
-    // A frame lasts as long as a cell does when playing.
-    const int frameMs = 1000 / timeline_->speed();
-    const QString path = dialog.selectedFiles().first();
-    const QByteArray gif = animationAsGif(perRun, frameMs);
-    if (gif.isEmpty()) {
-        showMessageDialog(
-            this, tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path));
-        return;
-    }
-    if (const auto reason = saveAtomically(path, gif))
-        showMessageDialog(this, tr("Cannot save %1: %2").arg(path, *reason));
+    runSaveDialog(dialog, [this, &dialog](const QString& path) -> std::optional<QString> {
+        const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
+        // A frame lasts as long as a cell does when playing.
+        const int frameMs = 1000 / timeline_->speed();
+        const QByteArray gif = animationAsGif(perRun, frameMs);
+        if (gif.isEmpty())
+            return tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path);
+        if (const auto reason = saveAtomically(path, gif))
+            return tr("Cannot save %1: %2").arg(path, *reason);
+        return std::nullopt;
+    });
 }

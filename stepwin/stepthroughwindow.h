@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/qt/qttextrenderer.h"
+#include "stepwin/gridoverlay.h"
 #include "stepwin/stepinputs.h"
 #include "stepwin/steppicture.h"
 #include "trace/tracedline.h"
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QTableView;
 class QTableWidget;
+class QTextBrowser;
 class DecisionTableModel;
 class StepGridView;
 class SweepChartDialog;
@@ -38,6 +40,12 @@ public:
     StepGridView* gridView() const { return view_; }
     StepTimeline* timeline() const { return timeline_; }
     QTableWidget* decisionsPanel() const { return decisions_; }
+    // The method's pseudo-code, and its line that painted the current cell
+    // (the set-up before the first cell).
+    QTextBrowser* algorithmPanel() const { return algorithm_; }
+    QString currentListingLine() const { return currentListingLine_; }
+    // The status line's note of a thickness the walk's arithmetic capped.
+    QLabel* capNoteLabel() const { return capNote_; }
     QTableView* runsTable() const { return runs_; }
     QLabel* noteLabel() const { return note_; }
     QLineEdit* startEdit() const { return start_; }
@@ -77,11 +85,14 @@ private:
     // Reads the controls, traces their line and shows it.
     void redraw();
     void showPosition(int shown);
+    void showListing(int shown);
     void moveEndPoint(bool start, GridPoint p);
     void showRunOf(int cell);
     // Holds the drawing against its band, or the two thick walks against
     // each other, as the View menu asks.
     void updateOverlay();
+    // The overlay with the candidates of the decision at the current cell.
+    void showOverlay(int shown);
     void showSweepChart();
 
     char32_t separator_;
@@ -100,6 +111,10 @@ private:
     StepGridView* view_ = nullptr;
     StepTimeline* timeline_ = nullptr;
     QTableWidget* decisions_ = nullptr;
+    QTextBrowser* algorithm_ = nullptr;
+    QString currentListingLine_;
+    QLabel* capNote_ = nullptr;
+    GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;
     DecisionTableModel* runsModel_ = nullptr;
     QAction* fill_ = nullptr;

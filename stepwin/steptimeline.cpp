@@ -8,6 +8,9 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/qt/qtext.h"
+#include "stepwin/decisions.h"
+
 namespace {
 
 QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
@@ -36,7 +39,8 @@ StepTimeline::StepTimeline(QWidget* parent) : QWidget(parent) {
     slider_->setFocusPolicy(Qt::NoFocus);
     slider_->setAccessibleName(tr("Cells shown"));
     label_ = new QLabel(this);
-    label_->setMinimumWidth(label_->fontMetrics().horizontalAdvance(QStringLiteral("00000 / 00000")));
+    label_->setMinimumWidth(
+        label_->fontMetrics().horizontalAdvance(QStringLiteral("cell 00000 (00000th of 00000)")));
     speed_ = new QSpinBox(this);
     speed_->setRange(1, 60);
     speed_->setValue(8);
@@ -142,6 +146,12 @@ void StepTimeline::playStep() {
     next();
 }
 
+QString StepTimeline::positionText() const { return label_->text(); }
+
 void StepTimeline::showPosition() {
-    label_->setText(QStringLiteral("%1 / %2").arg(position()).arg(cellCount_));
+    // Position k shows cells 0 to k - 1, the last of them current, counted
+    // from 0 as the picture numbers them.
+    label_->setText(position() == 0
+                        ? tr("set-up (0 of %1)").arg(cellCount_)
+                        : tr("cell %1").arg(toQString(countedText(position() - 1, cellCount_))));
 }

@@ -41,6 +41,8 @@ public:
     void setSpeed(int cellsPerSecond);
 
     QSlider* slider() const { return slider_; }
+    // The position as the timeline writes it: "cell 25 (26th of 105)".
+    QString positionText() const;
 
 signals:
     void positionChanged(int shown);

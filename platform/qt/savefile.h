@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-// Writes data to path through a temporary file in the same folder that is
-// renamed over path once complete, so no partial file is ever left behind.
-// Returns the reason when the file cannot be written.
+// writeFileAtomically for Qt's strings: a file is replaced only once the
+// new one is wholly on the disk, a device or FIFO is written into. Returns
+// the reason when the file cannot be written; the old file then stays.
 std::optional<QString> saveAtomically(const QString& path, const QByteArray& data);

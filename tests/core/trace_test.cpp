@@ -245,6 +245,65 @@ TEST(WalkTrace, ParallelTermsOfTheWorkedExample) {
         EXPECT_EQ(trace.cells[34 + k].terms.error, errors[k]) << "cell " << 34 + k;
 }
 
+// A run marked as a double step is followed by its extra run, every extra
+// run comes after one, and a double step the limit ended is the last run.
+TEST(WalkTrace, EveryDoubleStepIsFollowedByItsExtraRun) {
+    int doubles = 0;
+    int notTaken = 0;
+    for (const DrawingMethod method :
+         {DrawingMethod::ThickPerpendicular, DrawingMethod::ThickParallel}) {
+        for (const ThickLine& line : randomLines()) {
+            const WalkTrace trace = traceOf(method, line);
+            for (std::size_t r = 0; r < trace.runs.size(); ++r) {
+                const TraceRun& run = trace.runs[r];
+                const bool last = r + 1 == trace.runs.size();
+                if (run.step == StepKind::Double) {
+                    ++doubles;
+                    ASSERT_FALSE(last) << methodKey(method) << " run " << r;
+                    EXPECT_TRUE(trace.runs[r + 1].terms.extra) << methodKey(method) << " run " << r;
+                    EXPECT_TRUE(trace.runs[r + 1].linked);
+                    EXPECT_EQ(trace.runs[r + 1].terms.stepIndex, run.terms.stepIndex);
+                }
+                if (run.terms.extra) {
+                    EXPECT_EQ(trace.runs[r - 1].step, StepKind::Double) << methodKey(method) << " run " << r;
+                }
+                if (run.step == StepKind::DoubleNotTaken) {
+                    ++notTaken;
+                    EXPECT_TRUE(last) << methodKey(method) << " run " << r;
+                    EXPECT_TRUE(run.limitDistance.has_value());
+                }
+            }
+        }
+    }
+    // The seeded lines hold both kinds of double step.
+    EXPECT_GT(doubles, 0);
+    EXPECT_GT(notTaken, 0);
+}
+
+// Start (4, 2), end (8, 5): limit 19 for thickness 1.9, 20 for 2.0. Step 1's
+// extra run lies at distance 20: beyond 19 it ends the walk, at 20 it is drawn.
+TEST(WalkTrace, DoubleStepAtTheLimitIsTakenOnlyWithinIt) {
+    ThickLine line{{4, 2}, {8, 5}, 1.9f};
+    const WalkTrace thinner = traceOf(DrawingMethod::ThickParallel, line);
+    const std::vector<std::optional<StepKind>> thinnerSteps = {StepKind::Double, std::nullopt,
+                                                               StepKind::DoubleNotTaken};
+    ASSERT_EQ(thinner.runs.size(), 3u);
+    for (std::size_t i = 0; i < thinnerSteps.size(); ++i)
+        EXPECT_EQ(thinner.runs[i].step, thinnerSteps[i]) << "run " << i;
+    EXPECT_EQ(thinner.runs[2].limitDistance, 20);
+    EXPECT_EQ(thinner.cells.size(), 15u);
+
+    line.thickness = 2.0f;
+    const WalkTrace atLimit = traceOf(DrawingMethod::ThickParallel, line);
+    const std::vector<std::optional<StepKind>> atLimitSteps = {StepKind::Double, std::nullopt,
+                                                               StepKind::Double, std::nullopt};
+    ASSERT_EQ(atLimit.runs.size(), 4u);
+    for (std::size_t i = 0; i < atLimitSteps.size(); ++i)
+        EXPECT_EQ(atLimit.runs[i].step, atLimitSteps[i]) << "run " << i;
+    EXPECT_EQ(atLimit.runs[3].start, (GridPoint{2, 3}));
+    EXPECT_EQ(atLimit.runs[3].limitDistance, 28);
+}
+
 TEST(WalkTrace, ParallelWalkWithNoRunNotesWhereItEnded) {
     ThickLine line = defaultLine();
     line.thickness = 0.0f;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,11 +25,15 @@ protected:
         form->ThickPerpBtn->click();
     }
 
-    // Chooses path in the save dialog once it is up.
+    // Types path into the save dialog once it is up, and accepts. Typed, as
+    // a user does: a name chosen by selectFile can lose to the one the
+    // dialog selects while the folder loads.
     static void chooseFile(const QString& path, int triesLeft = 500) {
         QTimer::singleShot(10, [path, triesLeft] {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
+                auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(field, nullptr);
+                field->setText(path);
                 static_cast<QDialog*>(dialog)->accept();
             } else if (triesLeft > 0) {
                 chooseFile(path, triesLeft - 1);

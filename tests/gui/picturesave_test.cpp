@@ -16,6 +16,7 @@
 #include "mainwin/picturemenu.h"
 #include "mainwin/thckline.h"
 #include "modalanswer.h"
+#include "refusedsave.h"
 #include "platform/qt/imagecontrol.h"
 #include "raster/drawingmethod.h"
 #include "render/renderer.h"
@@ -171,6 +172,30 @@ TEST_F(PictureSaveTest, AFailedSaveNamesTheCause) {
         EXPECT_TRUE(answer.text().startsWith("Cannot save " + c.path + ": " + c.cause))
             << answer.text().toStdString();
     }
+}
+
+// A full disk: the old file stays, the reason is shown and the dialog comes
+// back with the name, so the picture can go elsewhere.
+TEST_F(PictureSaveTest, ARefusedSaveKeepsTheOldFileAndOffersTheDialogAgain) {
+    const QString old = dir.filePath("a.png");
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the old picture");
+    }
+    FileSizeLimit full(64);
+    RefusedSaveAnswer answer(old, dir.filePath("b.png"), [&full] { full.lift(); });
+    form->pictureMenu()->saveAction()->trigger();
+    full.lift();
+    ASSERT_TRUE(answer.finished());
+    EXPECT_EQ(answer.message().toStdString(), ("Cannot save " + old + ": File too large").toStdString());
+    EXPECT_EQ(answer.offeredName().toStdString(), "a.png");
+    EXPECT_EQ(answer.offeredFolder(), QDir(dir.path()).absolutePath());
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the old picture");
+    EXPECT_EQ(savedPicture(dir.filePath("b.png")), shownPicture());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.png", "b.png"}));
 }
 
 }  // namespace

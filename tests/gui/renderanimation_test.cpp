@@ -102,6 +102,30 @@ TEST(RenderAnimationTest, TraceListsTheRunsWithTheirTerms) {
     EXPECT_EQ(runs[6].toObject()["thicknessLimit"].toDouble(), 187.96807861328125);
 }
 
+// The limit ends the walk at the double step of step 1 (distance 20 > 19):
+// its extra run is not drawn, and the trace does not claim one.
+TEST(RenderAnimationTest, TraceNamesADoubleStepTheLimitEndedAsNotTaken) {
+    const Rendered rendered = render({"--method", "par", "--start", "4 2", "--end", "8 5",
+                                      "--thickness", "1.9", "--trace", "-"});
+    ASSERT_EQ(rendered.exitCode, 0);
+    const QJsonArray runs = QJsonDocument::fromJson(rendered.out).object()["runs"].toArray();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0].toObject()["stepKind"].toString(), "double");
+    EXPECT_TRUE(runs[1].toObject()["extra"].toBool());
+    EXPECT_EQ(runs[2].toObject()["stepKind"].toString(), "doubleNotTaken");
+    EXPECT_EQ(runs[2].toObject()["limitDistance"].toInt(), 20);
+    // The decisions in the window's words: the step's last test, and the
+    // move after the run's third cell (5, 5), a tie at the threshold -2.
+    const QJsonArray tests = runs[2].toObject()["tests"].toArray();
+    ASSERT_FALSE(tests.isEmpty());
+    EXPECT_EQ(tests.last().toObject()["test"].toString(), "Extra run");
+    EXPECT_EQ(tests.last().toObject()["outcome"].toString(),
+              QString::fromUtf8("not taken: distance 20 > limit 19 \u2192 the walk ends instead"));
+    EXPECT_EQ(runs[2].toObject()["cells"].toArray()[2].toObject()["move"].toString(),
+              QString::fromUtf8("run error -2 = threshold -2, a tie \u2192 square step "
+                                "(a tie stays in the lower row)"));
+}
+
 TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
     const Rendered rendered = render({"--start", "20 8", "--end", "4 2", "--trace", "-"});
     EXPECT_EQ(rendered.exitCode, 1);

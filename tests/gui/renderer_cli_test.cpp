@@ -18,6 +18,7 @@
 
 #include "mainwin/thckline.h"
 #include "platform/qt/imagecontrol.h"
+#include "rendererprocess.h"
 
 extern char** environ;
 
@@ -32,11 +33,7 @@ protected:
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(THICKLINE_RENDER_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        out = process.readAllStandardOutput();
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return runRendererProcess(process, arguments, out, err);
     }
 
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
@@ -106,7 +103,8 @@ int runOnTerminal(const QStringList& arguments, QString& err, QByteArray& shown)
 TEST_F(RendererCliTest, WithoutAnOutputOptionOnATerminalItFailsWithAHint) {
     QByteArray shown;
     ASSERT_EQ(runOnTerminal({"--method", "par"}, err, shown), 2);
-    EXPECT_EQ(err, "thickline-render: nothing to write: give --png, --svg, --json or --gif\n");
+    EXPECT_EQ(err, "thickline-render: nothing to write: give --png, --svg, --json, --trace, --gif, "
+                   "--frames, --sweep or --sweep-csv\n");
     EXPECT_TRUE(shown.isEmpty());
 }
 
@@ -123,6 +121,20 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         {{"--decimal-separator", ",,"}, "separator"},
         {{"stray"}, "stray"},
         {{"--png"}, "png"},
+        // Options that would do nothing, or only part of what they say.
+        {{"--frame-per", "run", "--png", "p.png"}, "--frame-per does nothing without --gif or --frames"},
+        {{"--frame-ms", "50", "--json", "-"}, "--frame-ms does nothing without --gif or --frames"},
+        {{"--sweep-length", "50", "--json", "-"}, "--sweep-length does nothing without --sweep"},
+        {{"--sweep-methods", "thin", "--png", "-"}, "--sweep-methods does nothing without --sweep"},
+        {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
+        {{"--thickness", "2", "--thickness=3", "--json", "-"}, "--thickness is given more than once"},
+        {{"--sweep", "s.svg", "--sweep-methods", "perp,par,perp"}, "--sweep-methods names perp twice"},
+        {{"--decimal-separator", "e", "--json", "-"}, "separator cannot be a digit, a sign, e, E or a blank: \"e\""},
+        {{"--decimal-separator", "E", "--json", "-"}, "\"E\""},
+        {{"--decimal-separator", "7", "--json", "-"}, "\"7\""},
+        {{"--decimal-separator", "+", "--json", "-"}, "\"+\""},
+        {{"--decimal-separator", "-", "--json", "-"}, "\"-\""},
+        {{"--decimal-separator", " ", "--json", "-"}, "\" \""},
     };
     for (const auto& c : cases) {
         const std::string what = c.arguments.join(' ').toStdString();
@@ -131,15 +143,20 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         ASSERT_EQ(lines.size(), 2) << what << ": " << err.toStdString();
         EXPECT_TRUE(lines[0].startsWith(kPrefix)) << what;
         EXPECT_TRUE(lines[0].contains(c.named)) << what << ": " << err.toStdString();
-        EXPECT_EQ(lines[1], "Try 'thickline-render --help'.") << what;
+        EXPECT_EQ(lines[1], "thickline-render: try 'thickline-render --help'") << what;
         EXPECT_TRUE(out.isEmpty()) << what;
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << what;
     }
+    // A separator that is none of those still reads.
+    EXPECT_EQ(run({"--decimal-separator", ";", "--thickness", "1;5", "--json", "-"}), 0);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
 }
 
 TEST_F(RendererCliTest, EveryMessageOnStandardErrorNamesTheProgram) {
     const QStringList runs[] = {
         {"--start", "0 5", "--end", "10 2", "--json", path("r.json")},  // refused
         {"--png", path("no/such/folder/p.png")},                        // not written
+        {"--bogus"},                                                    // bad command line
         {"--thickness", "5,5", "--json", path("t.json")},               // fallback
     };
     for (const QStringList& arguments : runs) {
@@ -223,6 +240,44 @@ TEST_F(RendererCliTest, StrictRefusesAFallbackAndWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(path("s.png")));
     EXPECT_EQ(run({"--strict", "--variation", "2", "--png", path("s.png")}), 0);
     EXPECT_TRUE(QFileInfo::exists(path("s.png")));
+}
+
+// The window keeps the low 16 bits of a coordinate and reads 63 characters
+// of a real text: --strict refuses what does not fit, without it a warning
+// names what is drawn.
+TEST_F(RendererCliTest, ATextBeyondWhatTheWindowReadsIsNamed) {
+    const std::string zeros(63, '0');
+    const struct {
+        QStringList arguments;
+        std::string fault;
+        std::string drawn;
+    } cases[] = {
+        {{"--end", "65556 8"}, "--end \"65556 8\": x lies outside -32768 to 32767", "20"},
+        {{"--end", "32768 8"}, "--end \"32768 8\": x lies outside -32768 to 32767", "-32768"},
+        {{"--end", "20 -65528"}, "--end \"20 -65528\": y lies outside -32768 to 32767", "8"},
+        {{"--thickness", QString::fromStdString(zeros + "5.5")},
+         "--thickness \"" + zeros + "5.5\" is longer than the 63 characters read", "0"},
+        {{"--variation", QString::fromStdString("2." + zeros.substr(2) + "5")},
+         "--variation \"2." + zeros.substr(2) + "5\" is longer than the 63 characters read", "2"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run(QStringList{"--strict", "--json", path("s.json")} + c.arguments), 2) << what;
+        EXPECT_EQ(err.toStdString(), kPrefix + c.fault + " (--strict)\n");
+        EXPECT_FALSE(QFileInfo::exists(path("s.json"))) << what;
+        EXPECT_EQ(run(QStringList{"--decimal-separator", ".", "--json", "-"} + c.arguments), 0) << what;
+        EXPECT_EQ(err.toStdString(),
+                  kPrefix + ("warning: " + c.fault) + "; drawn with " + c.drawn + ", as the window draws it\n");
+    }
+    // The ends of the range, and blanks after the characters read, are as typed.
+    const QString blanks(70, ' ');
+    for (const QStringList& arguments :
+         {QStringList{"--start", "-32768 0", "--end", "-32760 2"}, {"--start", "32760 32765", "--end", "32767 32767"},
+          {"--thickness", "5.5" + blanks}}) {
+        EXPECT_EQ(run(QStringList{"--strict", "--decimal-separator", ".", "--json", "-"} + arguments), 0)
+            << arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
 }
 
 TEST_F(RendererCliTest, TheSvgDeclaresThePicturesPixels) {

@@ -12,8 +12,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <cstdint>
+#include <functional>
+#include <grp.h>
+#include <unistd.h>
 #include <memory>
+#include <optional>
 
 #include "mainwin/thckline.h"
 #include "methodbutton.h"
@@ -22,6 +27,7 @@
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "render/renderer.h"
+#include "rendererprocess.h"
 #include "testsupport/drawing.h"
 #include "testsupport/walkmodel.h"
 
@@ -193,16 +199,19 @@ TEST(RendererSvgTest, DrawsTheSameCellsAsVectorGraphics) {
     EXPECT_FALSE(svg.contains("#0000ff", Qt::CaseInsensitive));
 }
 
+// The user and group id of nobody.
+constexpr unsigned kNobody = 65534;
+
 // The installed command line, run as a user would.
 class RendererCommandTest : public ::testing::Test {
 protected:
-    int run(const QStringList& arguments) {
+    int run(const QStringList& arguments, const std::function<void()>& childSetUp = {}) {
         QProcess process;
-        process.start(THICKLINE_RENDER_PATH, arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        out = QString::fromUtf8(process.readAllStandardOutput());
-        err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        if (childSetUp) process.setChildProcessModifier(childSetUp);
+        QByteArray written;
+        const int status = runRendererProcess(process, arguments, written, err);
+        out = QString::fromUtf8(written);
+        return status;
     }
     QString path(const char* name) const { return dir.filePath(name); }
 
@@ -259,13 +268,45 @@ TEST_F(RendererCommandTest, FileInAMissingFolderExitsWithThree) {
 }
 
 TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
-    // Nothing is left, not even a temporary file.
+    // The old file stays and nothing is left, not even a temporary file.
+    // Root may write into any folder, so as root the renderer runs as the
+    // user nobody, who may pass through the test's folder but not write into
+    // the locked one.
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(path("locked")).isWritable()) GTEST_SKIP() << "running with rights over every folder";
-    EXPECT_EQ(run({"--json", path("locked/p.json")}), 3);
-    EXPECT_TRUE(err.contains("locked/p.json"));
-    EXPECT_TRUE(QDir(path("locked")).isEmpty());
+    QFile old(path("locked/p.json"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                   QFileDevice::WriteOther));
+    const QFileDevice::Permissions passable = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), passable | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), passable));
+    const auto asOrdinaryUser = [] {
+        if (geteuid() != 0) return;
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(99);
+    };
+    EXPECT_EQ(run({"--json", path("locked/p.json")}, asOrdinaryUser), 3);
+    EXPECT_EQ(err, "thickline-render: cannot write " + path("locked/p.json") +
+                       ": no permission to write in the folder " + path("locked") + "\n");
+    EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
+
+TEST_F(RendererCommandTest, APictureThatCannotBeEncodedIsReportedAndNotWritten) {
+    RenderOptions options;
+    options.png = path("p.png");
+    options.json = path("p.json");
+    QString messages;
+    QTextStream err(&messages);
+    const auto failingEncoder = [](const QImage&) { return std::optional<QByteArray>(); };
+    EXPECT_EQ(runRenderer(options, U'.', err, failingEncoder), 3);
+    err.flush();
+    EXPECT_EQ(messages, "thickline-render: cannot encode the picture as PNG\n");
+    EXPECT_FALSE(QFileInfo::exists(path("p.png")));
+    EXPECT_TRUE(QFileInfo::exists(path("p.json")));  // the other outputs are written
 }
 
 TEST_F(RendererCommandTest, FailedWriteKeepsTheOldFile) {

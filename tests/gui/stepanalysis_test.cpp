@@ -17,7 +17,7 @@
 #include "analysis/analysisstyle.h"
 #include "mainwin/picturemenu.h"
 #include "platform/qt/qtcolourfont.h"
-#include "shownwindow.h"
+#include "openstepwindow.h"
 #include "stepwin/stepanalysis.h"
 #include "stepwin/stepgridview.h"
 #include "stepwin/stepthroughlauncher.h"
@@ -26,19 +26,8 @@
 
 namespace {
 
-class StepAnalysisTest : public ShownWindowTest {
+class StepAnalysisTest : public OpenStepWindowTest {
 protected:
-    void SetUp() override {
-        ShownWindowTest::SetUp();
-        launcher = std::make_unique<StepThroughLauncher>(*form, U'.');
-        form->pictureMenu()->stepThroughAction()->trigger();
-        window = launcher->window();
-        ASSERT_NE(window, nullptr);
-        window->resize(1000, 700);
-        QApplication::processEvents();
-        window->gridView()->fitLine();
-    }
-
     void chooseMethod(const QString& caption) {
         window->methodBox()->setCurrentIndex(window->methodBox()->findText(caption));
     }
@@ -61,8 +50,6 @@ protected:
         return cells;
     }
 
-    std::unique_ptr<StepThroughLauncher> launcher;
-    StepThroughWindow* window = nullptr;
 };
 
 struct DefaultFigures {

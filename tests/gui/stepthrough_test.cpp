@@ -7,18 +7,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "animation/framecounts.h"
 #include "gifreading.h"
 #include "printers.h"
+#include "refusedsave.h"
 #include "mainwin/picturemenu.h"
 #include "shownwindow.h"
 #include "stepwin/stepexport.h"
@@ -83,7 +88,8 @@ TEST_F(StepThroughTest, OpensWithTheMainWindowsInputsAndTheLastMethod) {
     // All cells shown, the last one current.
     const int cells = static_cast<int>(window->tracedLine().trace.cells.size());
     EXPECT_EQ(window->timeline()->position(), cells);
-    EXPECT_EQ(window->decision("Cell"), QString::number(cells - 1));
+    EXPECT_EQ(window->decision("Cell"),
+              QStringLiteral("%1 (%2th of %2)").arg(cells - 1).arg(cells));
 }
 
 TEST_F(StepThroughTest, OpensWithThickPerpWhenNoButtonWasPressedAndByCtrlT) {
@@ -104,13 +110,14 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
     window->timeline()->slider()->setValue(7);
     // Cell 6 at (5, 2), the first of run 2: the spine handed it the line
     // error 12; its distance term is -12.
-    EXPECT_EQ(window->decision("Cell"), "6");
+    EXPECT_EQ(window->decision("Cell"), "6 (7th of 105)");
     EXPECT_EQ(window->decision("Grid point"), "(5, 2)");
-    EXPECT_EQ(window->decision("Run"), "2 of 19");
+    EXPECT_EQ(window->decision("Run"), "1 (2nd of 19)");
     EXPECT_EQ(window->decision("Line error (spine)"), "12");
     EXPECT_EQ(window->decision("Perpendicular error"), "0");
-    EXPECT_EQ(window->decision("Distance term"), QString::fromUtf8("-12 \u2264 187.968078613281"));
-    EXPECT_EQ(window->decision("Spine step"), "1: diagonal step");
+    EXPECT_EQ(window->decision("Distance test"),
+              QString::fromUtf8("distance -12 \u2264 limit 187.97 \u2192 paint this cell"));
+    EXPECT_EQ(window->decision("Spine step"), "1 (2nd of 17): diagonal step");
     // Run 1 is shown as painted; the current cell is framed just outside
     // its square; cell 7 at (5, 3) is not shown yet.
     EXPECT_EQ(leftOutline(view, {2, 7}), kSilver);
@@ -138,8 +145,8 @@ TEST_F(StepThroughTest, ChoosingARunInTheTableJumpsToItsFirstCell) {
     EXPECT_EQ(runs->model()->index(4, 3).data().toString(), QString::fromUtf8("23\u201327"));
     runs->setCurrentIndex(runs->model()->index(4, 0));
     EXPECT_EQ(window->timeline()->position(), 24);
-    EXPECT_EQ(window->decision("Cell"), "23");
-    EXPECT_EQ(window->decision("Spine step"), "3: extra run of step 3");
+    EXPECT_EQ(window->decision("Cell"), "23 (24th of 105)");
+    EXPECT_EQ(window->decision("Spine step"), "3 (4th of 17): extra run of step 3");
     EXPECT_EQ(window->decision("Double step"), "this is its extra run");
 }
 
@@ -150,24 +157,24 @@ TEST_F(StepThroughTest, KeysStepByCellAndByRun) {
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Home);
     EXPECT_EQ(window->timeline()->position(), 0);
-    EXPECT_EQ(window->decision("Cell"), "");
+    EXPECT_EQ(window->decision("Cell"), "none yet: the set-up");
     QTest::keyClick(view, Qt::Key_Right);
     QTest::keyClick(view, Qt::Key_Right);
-    EXPECT_EQ(window->decision("Cell"), "1");
+    EXPECT_EQ(window->decision("Cell"), "1 (2nd of 105)");
     QTest::keyClick(view, Qt::Key_Left);
-    EXPECT_EQ(window->decision("Cell"), "0");
+    EXPECT_EQ(window->decision("Cell"), "0 (1st of 105)");
     // Run 2 begins with cell 6, run 3 with cell 12.
     QTest::keyClick(view, Qt::Key_PageDown);
-    EXPECT_EQ(window->decision("Cell"), "6");
+    EXPECT_EQ(window->decision("Cell"), "6 (7th of 105)");
     QTest::keyClick(view, Qt::Key_PageDown);
-    EXPECT_EQ(window->decision("Cell"), "12");
+    EXPECT_EQ(window->decision("Cell"), "12 (13th of 105)");
     QTest::keyClick(view, Qt::Key_Right);
     QTest::keyClick(view, Qt::Key_PageUp);
-    EXPECT_EQ(window->decision("Cell"), "12");
+    EXPECT_EQ(window->decision("Cell"), "12 (13th of 105)");
     QTest::keyClick(view, Qt::Key_PageUp);
-    EXPECT_EQ(window->decision("Cell"), "6");
+    EXPECT_EQ(window->decision("Cell"), "6 (7th of 105)");
     QTest::keyClick(view, Qt::Key_End);
-    EXPECT_EQ(window->decision("Cell"), "104");
+    EXPECT_EQ(window->decision("Cell"), "104 (105th of 105)");
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_TRUE(window->timeline()->playing());
     // Playing from the end starts over.
@@ -329,6 +336,50 @@ TEST_F(StepThroughTest, EveryGifFrameIsThePictureOfItsCells) {
         EXPECT_EQ(gif.frames[static_cast<std::size_t>(shown)],
                   QImage::fromData(stepPictureAsPng(traced, shown)).convertToFormat(QImage::Format_RGB32))
             << shown;
+}
+
+// A full disk: each export keeps the old file, shows the reason and comes
+// back with the name, so nothing is lost.
+TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* name;
+        void (StepThroughWindow::*save)();
+        const char* begins;
+    } exports[] = {
+        {"step.png", &StepThroughWindow::savePictureAs, "\x89PNG"},
+        {"step.svg", &StepThroughWindow::savePictureAs, "<?xml"},
+        {"step.gif", &StepThroughWindow::saveAnimationAs, "GIF89a"},
+    };
+    for (const auto& e : exports) {
+        // A folder of its own: a file of the dialog's suggested name in it
+        // would be selected while the folder loads, over the typed name.
+        QTemporaryDir dir;
+        const QString old = dir.filePath(QStringLiteral("old-%1").arg(e.name));
+        {
+            QFile file(old);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the old file");
+        }
+        const QString saved = dir.filePath(e.name);
+        FileSizeLimit full(64);
+        RefusedSaveAnswer answer(old, saved, [&full] { full.lift(); });
+        (window->*e.save)();
+        full.lift();
+        ASSERT_TRUE(answer.finished()) << e.name;
+        EXPECT_EQ(answer.message().toStdString(), ("Cannot save " + old + ": File too large").toStdString())
+            << e.name;
+        EXPECT_EQ(answer.offeredName().toStdString(), QFileInfo(old).fileName().toStdString()) << e.name;
+        EXPECT_EQ(answer.offeredFolder(), QDir(dir.path()).absolutePath()) << e.name;
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "the old file") << e.name;
+        QFile written(saved);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << e.name;
+        EXPECT_TRUE(written.readAll().startsWith(e.begins)) << e.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << e.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The Step Through window's account of the walk: the set-up at position 0,
+// one way of counting in the panel, the timeline and the runs table, the
+// candidates of the current decision on the grid, the algorithm panel and
+// the note of a capped thickness.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTextBrowser>
+
+#include "openstepwindow.h"
+#include "stepwin/steptimeline.h"
+
+namespace {
+
+constexpr QRgb kChosen = 0xFFFF8C00;
+constexpr QRgb kTurnedDown = 0xFF6E6E6E;
+
+class StepDecisionsTest : public OpenStepWindowTest {
+protected:
+    // The colour the grid shows at the centre of p's cell, or as many
+    // picture pixels left of it (7: on a painted cell's ring).
+    QRgb shownAt(GridPoint p, int left = 0) const {
+        StepGridView* view = window->gridView();
+        const QPoint at = view->widgetPoint(p) - QPoint(left * view->zoom(), 0);
+        return view->viewport()->grab().toImage().pixel(at);
+    }
+
+    QString currentAlgorithmLine() const { return window->currentListingLine(); }
+};
+
+TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
+    window->timeline()->setPosition(30);
+    window->timeline()->setPosition(0);
+    EXPECT_EQ(window->decision("Cell"), "none yet: the set-up");
+    EXPECT_EQ(window->decision("dx, dy"), "16, 6");
+    EXPECT_EQ(window->decision("Initial terms"), "line error 0, perpendicular error 0");
+    EXPECT_EQ(window->decision(QString::fromUtf8("Thickness limit 2\u00B7t\u00B7length")),
+              "187.968078613281 (5.5 cells)");
+    EXPECT_EQ(window->timeline()->positionText(), "set-up (0 of 105)");
+    EXPECT_FALSE(window->runsTable()->selectionModel()->hasSelection());
+    EXPECT_TRUE(currentAlgorithmLine().startsWith(QString::fromUtf8("dx, dy := end \u2212 start")));
+}
+
+// Cell 23 is the first of run 4, the extra run of step 3: every place
+// counts it from 0 and says its ordinal.
+TEST_F(StepDecisionsTest, PanelTimelineAndRunsTableCountAlike) {
+    window->timeline()->setPosition(24);
+    EXPECT_EQ(window->decision("Cell"), "23 (24th of 105)");
+    EXPECT_EQ(window->decision("Run"), "4 (5th of 19)");
+    EXPECT_EQ(window->timeline()->positionText(), "cell 23 (24th of 105)");
+    QTableView* runs = window->runsTable();
+    EXPECT_EQ(runs->currentIndex().row(), 4);
+    EXPECT_EQ(runs->model()->index(4, 0).data().toString(), "4");
+    EXPECT_EQ(runs->model()->index(4, 3).data().toString(), QString::fromUtf8("23\u201327"));
+    EXPECT_TRUE(currentAlgorithmLine().startsWith("    on a double step"));
+}
+
+// Position 7: cell 6 at (5, 2) begins run 1 with run error 0 < 4, so the run
+// goes up to (5, 3), not up and left to (4, 3), which run 0 painted; the
+// spine's diagonal step goes on to (6, 3), not (6, 2).
+TEST_F(StepDecisionsTest, CandidatesOfTheDecisionAreNamedAndMarked) {
+    window->timeline()->setPosition(7);
+    EXPECT_EQ(window->decision("Next cell"), "(5, 3) chosen, (4, 3) turned down");
+    EXPECT_EQ(window->decision("Next spine step"), "(6, 3) chosen, (6, 2) turned down");
+    EXPECT_EQ(shownAt({5, 3}), kChosen);
+    EXPECT_EQ(shownAt({4, 3}, 7), kTurnedDown);
+    EXPECT_EQ(shownAt({6, 3}), kChosen);
+    EXPECT_EQ(shownAt({6, 2}), kTurnedDown);
+    // One cell on, at (5, 3) with run error 12 >= 4, the run goes up and left.
+    window->timeline()->setPosition(8);
+    EXPECT_EQ(shownAt({4, 4}), kChosen);
+    EXPECT_EQ(shownAt({5, 4}), kTurnedDown);
+    EXPECT_NE(shownAt({5, 3}), kChosen);
+}
+
+TEST_F(StepDecisionsTest, StatusLineSaysWhenTheThicknessIsCapped) {
+    EXPECT_EQ(window->capNoteLabel()->text(), "");
+    window->startEdit()->setText("0 0");
+    window->endEdit()->setText("1000 0");
+    window->thicknessEdit()->setText("100");
+    EXPECT_EQ(window->capNoteLabel()->text(),
+              QString::fromUtf8("Thinner than asked: thickness 100 asks for the limit "
+                                "2\u00B7t\u00B7length = 200000, above 32767, the most the walk's "
+                                "terms reach; it is drawn as thickness 16.38."));
+    window->thicknessEdit()->setText("16");
+    EXPECT_EQ(window->capNoteLabel()->text(), "");
+}
+
+}  // namespace
