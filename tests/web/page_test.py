@@ -141,6 +141,10 @@ class PageTest(unittest.TestCase):
     def tearDown(self):
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
         self.assertEqual(errors, [], "the browser's console")
+        loaded = self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map((entry) => entry.name);")
+        self.assertEqual([name for name in loaded if not name.startswith(self.address)], [],
+                         "requests to other hosts")
 
     def open(self, query=""):
         self.driver.get(self.address + query)
