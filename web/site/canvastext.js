@@ -28,11 +28,18 @@ export function textWidth(text, face, em) {
   return Math.round(measure(text, face, em).width);
 }
 
-// Draws text with the top-left corner of its box at (x, y) of a picture of
-// width x height pixels held as R, G, B, 0xFF bytes: the box in colour box
-// over the text's advance and the face's height, the glyphs in colour on
-// top, clipped to the picture.
-export function drawText(pixels, width, height, x, y, text, face, em, colour, box) {
+// A text as the browser draws it, box and glyphs, with a margin of em
+// pixels around its box: RGBA pixels of w x h, kept for the next time the
+// same text is drawn in the same font and colours (every grid label, every
+// cell number again). The picture holds a few hundred texts at the most,
+// so a full store is dropped rather than sorted out.
+const drawings = new Map();
+const keptDrawings = 4096;
+
+function drawing(text, face, em, colour, box) {
+  const key = `${face}\n${em}\n${colour}\n${box}\n${text}`;
+  let drawn = drawings.get(key);
+  if (drawn) return drawn;
   const metrics = measure(text, face, em);
   const boxWidth = Math.round(metrics.width);
   const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
@@ -52,8 +59,22 @@ export function drawText(pixels, width, height, x, y, text, face, em, colour, bo
   context.textBaseline = 'alphabetic';
   context.fillStyle = cssColour(colour);
   context.fillText(text, margin, margin + ascent);
-  const drawn = context.getImageData(0, 0, w, h).data;
+  drawn = { margin, w, h, pixels: context.getImageData(0, 0, w, h).data };
+  if (drawings.size >= keptDrawings) drawings.clear();
+  drawings.set(key, drawn);
+  return drawn;
+}
 
+// Draws text with the top-left corner of its box at (x, y) of a picture of
+// width x height pixels held as R, G, B, 0xFF bytes: the box in colour box
+// over the text's advance and the face's height, the glyphs in colour on
+// top, clipped to the picture.
+export function drawText(pixels, width, height, x, y, text, face, em, colour, box) {
+  // Text whose box and margin cannot reach the picture is not drawn: no
+  // face is more than twice its em wide a character.
+  const reach = 2 * em * (text.length + 1);
+  if (x + reach <= 0 || y + reach <= 0 || x - reach >= width || y - reach >= height) return;
+  const { margin, w, h, pixels: drawn } = drawing(text, face, em, colour, box);
   const left = x - margin;
   const top = y - margin;
   for (let row = Math.max(0, -top); row < h && top + row < height; ++row) {
@@ -63,8 +84,9 @@ export function drawText(pixels, width, height, x, y, text, face, em, colour, bo
       if (alpha === 0) continue;
       const to = ((top + row) * width + left + column) * 4;
       for (let channel = 0; channel < 3; ++channel) {
+        // The clamped array rounds to the nearest byte.
         pixels[to + channel] =
-          (drawn[from + channel] * alpha + pixels[to + channel] * (255 - alpha) + 127) / 255;
+          (drawn[from + channel] * alpha + pixels[to + channel] * (255 - alpha)) / 255;
       }
     }
   }
