@@ -31,6 +31,7 @@ try:
     from PIL import Image
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
+    from selenium.common.exceptions import TimeoutException
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
     from selenium.webdriver.support import expected_conditions
@@ -181,6 +182,12 @@ class PageTest(unittest.TestCase):
         return tuple(self.box(name).get_attribute("value")
                      for name in ("start", "end", "thickness", "variation"))
 
+    def wait_for_values(self, values):
+        try:
+            WebDriverWait(self.driver, 10).until(lambda driver: self.values() == values)
+        except TimeoutException:
+            self.assertEqual(self.values(), values)
+
     def notes(self):
         return [item.text for item in self.driver.find_elements(By.CSS_SELECTOR, "#notes li")]
 
@@ -318,13 +325,13 @@ class Address(PageTest):
         self.button("Thick (par)").click()
         self.assertNotEqual(self.driver.current_url, first)
         self.driver.back()
-        WebDriverWait(self.driver, 10).until(lambda driver: driver.current_url == first)
-        self.assertEqual(self.values(), ("3 1", "21 6", "4", "2"))
+        self.wait_for_values(("3 1", "21 6", "4", "2"))
+        self.assertEqual(self.driver.current_url, first)
         self.assert_picture("back", expected, cells)
 
         self.driver.forward()
-        WebDriverWait(self.driver, 10).until(lambda driver: driver.current_url != first)
-        self.assertEqual(self.values()[1], "23 2")
+        self.wait_for_values(("3 1", "23 2", "4", "2"))
+        self.assertNotEqual(self.driver.current_url, first)
         expected, cells = render("par", "3 1", "23 2", "4", "2", 2)
         self.assert_picture("forward", expected, cells)
 
