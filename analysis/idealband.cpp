@@ -5,22 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
-// GCC sees the storage of a small cpp_int as possibly uninitialised when it
-// inlines the arithmetic; it is not. Clang does not know the warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/multiprecision/cpp_int.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
+#include "platform/cppint.h"
+#include "platform/extended.h"
 #include "raster/octant.h"
-
-// The filter of farSideSign needs products of a 24-bit and a 33-bit
-// significand to be exact.
-static_assert(std::numeric_limits<long double>::digits >= 64);
 
 namespace {
 
@@ -81,40 +68,40 @@ IdealBand::IdealBand(Kind kind, GridPoint start, GridPoint end, float thickness,
       dx_(static_cast<std::int16_t>(end.x - start.x)),
       dy_(static_cast<std::int16_t>(end.y - start.y)),
       squaredLength_(dx_ * dx_ + dy_ * dy_),
-      length_(std::sqrt(static_cast<long double>(squaredLength_))),
+      length_(sqrt(Extended(squaredLength_))),
       thickness_(thickness),
       thickvar_(thickvar) {
-    const long double x1 = start.x;
-    const long double y1 = start.y;
+    const Extended x1 = start.x;
+    const Extended y1 = start.y;
     // The unit normal on the left of the direction of drawing.
-    const long double nx = -dy_ / length_;
-    const long double ny = dx_ / length_;
-    const auto along = [&](long double fraction, long double width) {
-        return BandCorner{static_cast<double>(x1 + fraction * dx_ + width * nx),
-                          static_cast<double>(y1 + fraction * dy_ + width * ny)};
+    const Extended nx = -Extended(dy_) / length_;
+    const Extended ny = Extended(dx_) / length_;
+    const auto along = [&](Extended fraction, Extended width) {
+        return BandCorner{(x1 + fraction * dx_ + width * nx).toDouble(),
+                          (y1 + fraction * dy_ + width * ny).toDouble()};
     };
 
     if (kind == Kind::thin) {
-        outline_ = {along(0, -0.5L), along(1, -0.5L), along(1, 0.5L), along(0, 0.5L)};
-        area_ = static_cast<double>(length_);
+        outline_ = {along(0, -0.5), along(1, -0.5), along(1, 0.5), along(0, 0.5)};
+        area_ = length_.toDouble();
         return;
     }
 
     // The sign of a sum of two singles is exact in any rounding, so these
     // cases agree with the exact test.
-    const long double startWidth = thickness;
-    const long double endWidth = startWidth + thickvar;
+    const Extended startWidth = thickness;
+    const Extended endWidth = startWidth + thickvar;
     // Where the width reaches zero, when it changes sign along the line.
     const auto zeroAt = [&] { return startWidth / (startWidth - endWidth); };
     if (startWidth > 0 && endWidth > 0) {
         outline_ = {along(0, 0), along(1, 0), along(1, endWidth), along(0, startWidth)};
-        area_ = static_cast<double>(length_ * (startWidth + endWidth) / 2);
+        area_ = (length_ * (startWidth + endWidth) / 2).toDouble();
     } else if (startWidth > 0) {
         outline_ = {along(0, 0), along(zeroAt(), 0), along(0, startWidth)};
-        area_ = static_cast<double>(length_ * zeroAt() * startWidth / 2);
+        area_ = (length_ * zeroAt() * startWidth / 2).toDouble();
     } else if (endWidth > 0) {
         outline_ = {along(zeroAt(), 0), along(1, 0), along(1, endWidth)};
-        area_ = static_cast<double>(length_ * (1 - zeroAt()) * endWidth / 2);
+        area_ = (length_ * (1 - zeroAt()) * endWidth / 2).toDouble();
     }
 
     // The far side is a right edge when its inward normal points left,
@@ -184,11 +171,10 @@ int IdealBand::farSideSign(std::int64_t s, std::int64_t e) const {
     // root and of the product: each result is within 2^-62 of its own size.
     // A difference larger than 2^-60 of the sizes therefore has the sign of
     // the exact one; anything closer, ties included, is decided exactly.
-    const long double r = thickness_ * static_cast<long double>(squaredLength_) +
-                          static_cast<long double>(s) * thickvar_;
-    const long double q = static_cast<long double>(e) * length_;
-    const long double difference = r - q;
-    const long double bound = (std::fabs(r) + std::fabs(q)) * 0x1p-60L;
+    const Extended r = Extended(thickness_) * squaredLength_ + Extended(s) * thickvar_;
+    const Extended q = Extended(e) * length_;
+    const Extended difference = r - q;
+    const Extended bound = (fabs(r) + fabs(q)) * 0x1p-60;
     if (difference > bound) return 1;
     if (difference < -bound) return -1;
     return exactFarSideSign(s, e);

@@ -97,23 +97,33 @@ void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
     const GridView view{state_, *surface_};
     const long long columns = highest_.x - lowest_.x + 1;
     const long long rows = highest_.y - lowest_.y + 1;
-    if (columns * rows <= kMaxGridPoints) {
+    const bool grown = lowest_.x < 0 || lowest_.y < 0;
+    if (!grown && columns * rows <= kMaxGridPoints) {
         DrawGrid(view);
         drawGridPoints(lowest_, highest_, true);
     } else {
-        // A grid this large (cells that wrapped around the 16-bit range)
-        // gets its dots and numbers in view only: the grid of no columns
-        // draws the frame, chooses the font and restarts the numbering.
+        // A grid grown to the left or downwards is framed as a whole, with
+        // its numbers along its lowest row and column, outside the drawing;
+        // a grid this large (cells that wrapped around the 16-bit range)
+        // gets its dots and numbers in view only. The grid of no columns
+        // chooses the font and restarts the numbering; the whole frame then
+        // wipes its frame.
         const DrawState whole = state_;
         state_.xmax = -1;
         state_.ymax = -1;
         DrawGrid(view);
         state_.xmax = whole.xmax;
         state_.ymax = whole.ymax;
-        const GridPoint low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
-        const GridPoint high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        surface_->canvas().rectangle(bounds_.left, bounds_.top, bounds_.right - 1, bounds_.bottom - 1);
+        GridPoint low = lowest_;
+        GridPoint high = highest_;
+        if (columns * rows > kMaxGridPoints) {
+            low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
+            high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        }
         drawGridPoints(low, high, false);
     }
+    offset_->setTextDrawn(numbersDrawn_);
     shown_ = -1;
     advance(shown);
 }
@@ -164,16 +174,30 @@ void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainG
     const GridView view{state_, *surface_};
     Canvas& canvas = surface_->canvas();
     const auto onMainGrid = [besideMainGrid](int i, int j) { return besideMainGrid && i >= 0 && j >= 0; };
+    // Beside the main grid the numbers go as the main grid's do: a column's
+    // before its dots. Elsewhere they go on the grid's lowest row and column
+    // after the dots, whose dots they cover.
+    const int labelRow = lowest_.y;
+    const int labelColumn = lowest_.x;
+    const auto columnLabel = [&](int i) {
+        if (low.y <= labelRow && labelRow <= high.y && !onMainGrid(i, labelRow))
+            DrawLabel(view, static_cast<std::int16_t>(i), static_cast<std::int16_t>(labelRow),
+                      integerToText(i));
+    };
     for (int i = low.x; i <= high.x; ++i) {
         const auto column = static_cast<std::int16_t>(i);
-        if (low.y <= 0 && 0 <= high.y && !onMainGrid(i, 0)) DrawLabel(view, column, 0, integerToText(i));
+        if (besideMainGrid) columnLabel(i);
         for (int j = low.y; j <= high.y; ++j) {
             if (onMainGrid(i, j)) continue;
             const ImagePoint p = centre({column, static_cast<std::int16_t>(j)});
             canvas.setPixel(p.x, p.y, clBlack);
         }
     }
-    if (low.x > 0 || high.x < 0) return;
+    if (!besideMainGrid)
+        for (int i = low.x; i <= high.x; ++i) columnLabel(i);
+    if (low.x > labelColumn || high.x < labelColumn) return;
     for (int j = low.y; j <= high.y; ++j)
-        if (!onMainGrid(0, j)) DrawLabel(view, 0, static_cast<std::int16_t>(j), integerToText(j));
+        if (!onMainGrid(labelColumn, j))
+            DrawLabel(view, static_cast<std::int16_t>(labelColumn), static_cast<std::int16_t>(j),
+                      integerToText(j));
 }

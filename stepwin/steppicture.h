@@ -13,7 +13,9 @@
 // The Step Through window's picture of a traced drawing: the main window's
 // grid, grown to hold every cell and both end points (negative columns and
 // rows included), with the cells, numbers, joining lines and links painted
-// by the main window's grid painters.
+// by the main window's grid painters. A grid grown to negative columns or
+// rows is framed as a whole and numbered along its lowest row and column,
+// outside the drawing.
 //
 // Picture pixels are the main window's image pixels: grid point (0, 0) lies
 // at (10, H - 10) with H the height of the grid's rows 0 and up; the parts
@@ -48,14 +50,19 @@ public:
     // region's bitmap that may have changed.
     PixelRect advance(int to);
 
+    // Whether the cells' numbers are painted (the axis numbers always are);
+    // read by the next rendering.
+    void setNumbersDrawn(bool drawn) { numbersDrawn_ = drawn; }
+
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
     int shown() const { return shown_; }
 
 private:
     // The dots and numbers of the grid points in columns low.x to high.x and
-    // rows low.y to high.y, in the order the main window's grid draws them;
-    // with besideMainGrid, only those the grid from (0, 0) does not hold.
+    // rows low.y to high.y, the numbers along the grid's lowest row and
+    // column; with besideMainGrid, only those the grid from (0, 0) does not
+    // hold, in the order the main window's grid draws them.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
 
@@ -69,6 +76,7 @@ private:
 
     PixelRect region_;
     int shown_ = 0;
+    bool numbersDrawn_ = true;
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
