@@ -60,14 +60,15 @@ def serve(site):
     return server
 
 
-def start_browser(language="en-US", scale=1):
+def start_browser(profile, language="en-US", scale=1):
+    """Chromium with a new empty profile in the folder profile."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
                  "--disable-sync", f"--lang={language}",
                  f"--force-device-scale-factor={scale}",
-                 "--user-data-dir=" + tempfile.mkdtemp(prefix="thickline-web-")):
+                 f"--user-data-dir={profile}"):
         options.add_argument(flag)
     # Chromium's sandbox refuses to run as root.
     if os.geteuid() == 0:
@@ -132,12 +133,14 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         cls.server = serve(ARGS.site)
         cls.address = f"http://127.0.0.1:{cls.server.server_port}/"
-        cls.driver = start_browser(cls.language, cls.scale)
+        cls.profile = tempfile.TemporaryDirectory(prefix="thickline-web-")
+        cls.driver = start_browser(cls.profile.name, cls.language, cls.scale)
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.shutdown()
+        cls.profile.cleanup()
 
     def tearDown(self):
         errors = [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
