@@ -4,7 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "mainwin/helptext.h"
 #include "raster/drawingmethod.h"
