@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "analysis/bandcolumns.h"
 #include "platform/cppint.h"
 #include "platform/extended.h"
 #include "raster/octant.h"
@@ -40,10 +41,6 @@ ScaledPair scaledPair(Dyadic a, Dyadic b) {
     const int low = std::min(a.exponent, b.exponent);
     return {cpp_int(a.mantissa) << (a.exponent - low), cpp_int(b.mantissa) << (b.exponent - low),
             low};
-}
-
-int clampToGrid(double coordinate) {
-    return static_cast<int>(std::clamp<double>(coordinate, kLowestCoordinate, kHighestCoordinate));
 }
 
 GridPoint gridPoint(int x, int y) {
@@ -198,41 +195,7 @@ int IdealBand::exactFarSideSign(std::int64_t s, std::int64_t e) const {
 
 std::vector<GridPoint> IdealBand::cells() const {
     std::vector<GridPoint> found;
-    if (outline_.empty()) return found;
-    const auto [left, right] = std::minmax_element(
-        outline_.begin(), outline_.end(), [](BandCorner a, BandCorner b) { return a.x < b.x; });
-    const double minX = left->x;
-    const double maxX = right->x;
-
-    for (int x = clampToGrid(std::floor(minX) - 1); x <= clampToGrid(std::ceil(maxX) + 1); ++x) {
-        // The outline's extent in this column, from its rounded corners; a
-        // column just beyond them is measured at the nearest corner.
-        const double column = std::clamp<double>(x, minX, maxX);
-        double low = std::numeric_limits<double>::infinity();
-        double high = -low;
-        for (std::size_t i = 0; i < outline_.size(); ++i) {
-            const BandCorner a = outline_[i];
-            const BandCorner b = outline_[(i + 1) % outline_.size()];
-            if (column < std::min(a.x, b.x) || column > std::max(a.x, b.x)) continue;
-            const double y =
-                a.x == b.x ? a.y : a.y + (column - a.x) * (b.y - a.y) / (b.x - a.x);
-            low = std::min({low, y, a.x == b.x ? b.y : y});
-            high = std::max({high, y, a.x == b.x ? b.y : y});
-        }
-        if (low > high) continue;
-
-        // The band is convex, so the centres inside one column form one run.
-        // Find one centre inside among the candidates a cell beyond the
-        // extent, then follow the run both ways by the exact test alone.
-        const int lastCandidate = clampToGrid(std::ceil(high) + 1);
-        int y = clampToGrid(std::floor(low) - 1);
-        while (y <= lastCandidate && !contains(gridPoint(x, y))) ++y;
-        if (y > lastCandidate) continue;
-        int bottom = y;
-        while (bottom > kLowestCoordinate && contains(gridPoint(x, bottom - 1))) --bottom;
-        int top = y;
-        while (top < kHighestCoordinate && contains(gridPoint(x, top + 1))) ++top;
-        for (int row = bottom; row <= top; ++row) found.push_back(gridPoint(x, row));
-    }
+    for (const BandColumn& column : bandColumns(*this))
+        for (int row = column.bottom; row <= column.top; ++row) found.push_back(gridPoint(column.x, row));
     return found;
 }

@@ -79,6 +79,30 @@ TEST(RenderAnimationTest, FramesPerRunAreTheNumberedPngsOfTheGif) {
     EXPECT_EQ(read.frames.back().size(), QSize(2 * 611, 2 * 361));
 }
 
+// Each frame of an enlarged GIF against the picture of the frame's cells
+// drawn at scale 1 and enlarged here: only the pixels the frame's cells
+// reach are written, many of them as transparent.
+TEST(RenderAnimationTest, EnlargedGifFramesAreTheFramePicturesEnlarged) {
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("perp.gif");
+    const QString frames = dir.filePath("frames");
+    const QStringList line{"--method", "perp", "--start", "3 2", "--end", "21 9", "--thickness", "4",
+                           "--pattern", "2"};
+    ASSERT_EQ(render(line + QStringList{"--frames", frames}).exitCode, 0);
+    ASSERT_EQ(render(line + QStringList{"--gif", gif, "--scale", "3"}).exitCode, 0);
+    const QStringList files = QDir(frames).entryList({"*.png"}, QDir::Files, QDir::Name);
+    const ReadGif read = readGif(contents(gif));
+    ASSERT_TRUE(read.ok);
+    ASSERT_GT(files.size(), 60);
+    ASSERT_EQ(read.frames.size(), static_cast<std::size_t>(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QImage small = rgb(QImage(QDir(frames).filePath(files[i])));
+        EXPECT_EQ(read.frames[static_cast<std::size_t>(i)],
+                  small.scaled(small.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            << files[i].toStdString();
+    }
+}
+
 TEST(RenderAnimationTest, TraceListsTheRunsWithTheirTerms) {
     const Rendered rendered = render({"--method", "par", "--trace", "-"});
     ASSERT_EQ(rendered.exitCode, 0);
