@@ -1,5 +1,5 @@
-// Starts the page: loads the core, builds the controls and draws what the
-// address asks for.
+// Starts the page: loads the core, builds the controls and the Step Through
+// view, and draws what the address asks for.
 import createCore from './thickline-core.js';
 import { addressOf, readAddress } from './address.js';
 import { textWidth, drawText } from './canvastext.js';
@@ -8,6 +8,8 @@ import {
 } from './controls.js';
 import { decimalSeparator } from './language.js';
 import { followDensity, showPicture } from './picture.js';
+import { StepView } from './step.js';
+import { tabs } from './steppanel.js';
 
 const canvas = document.getElementById('picture');
 
@@ -21,8 +23,12 @@ async function start() {
   // does; an address is shown by a freshly started one, as the renderer
   // draws it.
   let page = null;
+  // The method of the last drawing button pressed, which Step Through
+  // opens with.
+  let lastMethod = 'perp';
 
   const draw = (method) => {
+    lastMethod = method;
     const clicked = page.click(method, readInputs());
     showPicture(canvas, page.picture());
     if (!clicked) return;
@@ -49,6 +55,13 @@ async function start() {
     draw(method);
   });
   window.addEventListener('popstate', showAddress);
+
+  // Opening Step Through fills its inputs afresh from the drawing's.
+  const step = new StepView(core, separator);
+  tabs(document.getElementById('views'), (tab) => {
+    if (tab.id === 'step-tab') step.setInputs({ ...readInputs(), method: lastMethod });
+  });
+  tabs(document.getElementById('panel-tabs'));
   followDensity(canvas);
   showAddress();
 }

@@ -1,0 +1,156 @@
+// The Step Through view: its own inputs, filled from the drawing's when the
+// view is opened; the grown grid; the timeline and its keys; the panels.
+
+import { StepGrid } from './stepgrid.js';
+import { chooseRun, showDecisions, showListing, showRuns } from './steppanel.js';
+import { Timeline } from './timeline.js';
+
+const element = (id) => document.getElementById(id);
+
+const boxes = {
+  start: element('step-start'),
+  end: element('step-end'),
+  thickness: element('step-thickness'),
+  variation: element('step-variation'),
+};
+const methodList = element('step-method');
+const patternList = element('step-pattern');
+const startPoints = element('step-startpoints');
+
+// How long the runs table waits for the inputs to rest before it is
+// written again: a row of reals takes its time, and a drag changes the
+// inputs every frame.
+const runsDelay = 150;
+
+export class StepView {
+  constructor(core, separator) {
+    this.step = new core.StepPage(separator.codePointAt(0));
+    this.methodKeys = [];
+    for (const method of core.methods()) {
+      methodList.add(new Option(method.caption));
+      this.methodKeys.push(method.key);
+    }
+    for (const name of core.patternNames()) patternList.add(new Option(name));
+    this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
+      (which, point) => this.moveEndPoint(which, point));
+    this.timeline = new Timeline((position) => this.showPosition(position));
+    this.runsTimer = 0;
+    this.listen();
+  }
+
+  inputs() {
+    return {
+      start: boxes.start.value,
+      end: boxes.end.value,
+      thickness: boxes.thickness.value,
+      variation: boxes.variation.value,
+      pattern: patternList.selectedIndex,
+      startPointsOnly: startPoints.checked,
+      method: this.methodKeys[Math.max(0, methodList.selectedIndex)],
+    };
+  }
+
+  // Fills the inputs and draws their line, every cell shown and fitted.
+  setInputs(inputs) {
+    for (const [key, box] of Object.entries(boxes)) box.value = inputs[key];
+    patternList.selectedIndex = inputs.pattern;
+    startPoints.checked = inputs.startPointsOnly;
+    methodList.selectedIndex = Math.max(0, this.methodKeys.indexOf(inputs.method));
+    this.redraw(true);
+    this.grid.fit();
+    this.showZoom();
+  }
+
+  // Reads the inputs, traces their line and shows it; at the end it stays
+  // at the end.
+  redraw(toEnd = false) {
+    const atEnd = toEnd || this.timeline.position === this.timeline.cellCount;
+    const notes = this.step.setInputs(this.inputs());
+    const line = this.step.line();
+    element('step-note').textContent = [line.reflection, ...notes.map((note) => `${note}.`)].join('  ');
+    element('cap-note').textContent = line.cap ? `Thinner than asked: ${line.cap}.` : '';
+    this.grid.lineChanged(line, Math.min(this.timeline.position, line.cellCount));
+    this.timeline.setCells(line.cellCount, line.runStarts);
+    if (atEnd) this.timeline.last();
+    this.showPosition(this.timeline.position);
+    clearTimeout(this.runsTimer);
+    this.runsTimer = setTimeout(() => {
+      showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
+      this.showRun();
+    }, runsDelay);
+  }
+
+  showPosition(position) {
+    this.grid.setShown(position);
+    element('position-text').textContent = this.step.positionText(position);
+    element('zoom-text').textContent = this.grid.zoomText();
+    showDecisions(this.step.decisions(position));
+    showListing(this.step.listing(position));
+    this.showRun();
+  }
+
+  // The row of the current cell; none at the set-up, which belongs to no run.
+  showRun() {
+    const position = this.timeline.position;
+    chooseRun(position > 0 ? this.step.runRowOf(position - 1) : -1);
+  }
+
+  moveEndPoint(which, point) {
+    boxes[which].value = `${point.x}  ${point.y}`;
+    this.redraw();
+  }
+
+  // The keys of the window over the grid and the timeline, so that the
+  // edit boxes keep theirs.
+  onKey(event) {
+    const action = {
+      ArrowRight: () => this.timeline.next(),
+      ArrowLeft: () => this.timeline.previous(),
+      Home: () => this.timeline.first(),
+      End: () => this.timeline.last(),
+      PageDown: () => this.timeline.nextRun(),
+      PageUp: () => this.timeline.previousRun(),
+      ' ': () => this.timeline.togglePlay(),
+      '+': () => this.zoom(1),
+      '=': () => this.zoom(1),
+      '-': () => this.zoom(-1),
+    }[event.key];
+    const fit = event.key === '0' && event.ctrlKey;
+    if (event.altKey || event.metaKey || (event.ctrlKey && !fit) || (!action && !fit)) return;
+    // The slider and the speed keep their keys, and a button its Space.
+    const target = event.target;
+    if (target instanceof HTMLInputElement) return;
+    if (target instanceof HTMLButtonElement && event.key === ' ') return;
+    if (fit) {
+      this.grid.fit();
+      this.showZoom();
+    } else {
+      action();
+    }
+    event.preventDefault();
+  }
+
+  zoom(steps) {
+    this.grid.zoomBy(steps);
+    this.showZoom();
+  }
+
+  showZoom() {
+    element('zoom-text').textContent = this.grid.zoomText();
+  }
+
+  listen() {
+    for (const box of [...Object.values(boxes), methodList, patternList, startPoints]) {
+      box.addEventListener(box === startPoints || box.tagName === 'SELECT' ? 'change' : 'input', () => this.redraw());
+    }
+    element('step-inputs').addEventListener('submit', (event) => event.preventDefault());
+    element('step-keys').addEventListener('keydown', (event) => this.onKey(event));
+    element('step-grid').addEventListener('wheel', () => this.showZoom());
+    element('zoom-in').addEventListener('click', () => this.zoom(1));
+    element('zoom-out').addEventListener('click', () => this.zoom(-1));
+    element('fit').addEventListener('click', () => {
+      this.grid.fit();
+      this.showZoom();
+    });
+  }
+}
