@@ -74,8 +74,10 @@ export class StepView {
     if (atEnd) this.timeline.last();
     this.showPosition(this.timeline.position);
     clearTimeout(this.runsTimer);
+    element('runs').setAttribute('aria-busy', 'true');
     this.runsTimer = setTimeout(() => {
       showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
+      element('runs').setAttribute('aria-busy', 'false');
       this.showRun();
     }, runsDelay);
   }
