@@ -69,10 +69,10 @@ export class StepView {
     const line = this.step.line();
     element('step-note').textContent = [line.reflection, ...notes.map((note) => `${note}.`)].join('  ');
     element('cap-note').textContent = line.cap ? `Thinner than asked: ${line.cap}.` : '';
-    this.grid.lineChanged(line, Math.min(this.timeline.position, line.cellCount));
-    this.timeline.setCells(line.cellCount, line.runStarts);
-    if (atEnd) this.timeline.last();
-    this.showPosition(this.timeline.position);
+    const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
+    this.grid.lineChanged(line, position);
+    this.timeline.setCells(line.cellCount, line.runStarts, position);
+    this.showPosition(position);
     clearTimeout(this.runsTimer);
     element('runs').setAttribute('aria-busy', 'true');
     this.runsTimer = setTimeout(() => {

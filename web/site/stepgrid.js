@@ -202,17 +202,20 @@ export class StepGrid {
     const region = this.visibleRegion();
     if (region.right <= region.left || region.bottom <= region.top) return;
     const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown);
-    this.offscreen.width = picture.width;
-    this.offscreen.height = picture.height;
+    if (this.offscreen.width !== picture.width || this.offscreen.height !== picture.height) {
+      this.offscreen.width = picture.width;
+      this.offscreen.height = picture.height;
+    }
+    // The pixels are a view of the core's memory, put on the canvas at once.
+    const { buffer, byteOffset, length } = picture.pixels;
     this.offscreen.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(picture.pixels), picture.width, picture.height), 0, 0);
+      new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height), 0, 0);
     const o = this.origin();
     // Zoomed out, a device pixel averages the picture pixels it shows.
     context.imageSmoothingEnabled = this.zoom < 1;
     context.drawImage(this.offscreen,
       (region.left - this.bounds.left) * this.zoom + o.x, (region.top - this.bounds.top) * this.zoom + o.y,
       picture.width * this.zoom, picture.height * this.zoom);
-    this.canvas.dispatchEvent(new Event('painted'));
   }
 
   listen() {

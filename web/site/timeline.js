@@ -26,17 +26,18 @@ export class Timeline {
   }
 
   // A new drawing of cellCount cells whose runs begin at runStarts (cell
-  // indices, rising); the position is kept where it can be.
-  setCells(cellCount, runStarts) {
+  // indices, rising), shown at position; the caller shows it.
+  setCells(cellCount, runStarts, position) {
     this.cellCount = cellCount;
     this.runStarts = runStarts;
     this.slider.max = String(cellCount);
-    this.setPosition(Math.min(this.position, cellCount), true);
+    this.position = Math.min(Math.max(position, 0), cellCount);
+    this.slider.value = String(this.position);
   }
 
-  setPosition(position, always = false) {
+  setPosition(position) {
     const clamped = Math.min(Math.max(position, 0), this.cellCount);
-    if (clamped === this.position && !always) return;
+    if (clamped === this.position) return;
     this.position = clamped;
     this.slider.value = String(clamped);
     this.onChange(clamped);
