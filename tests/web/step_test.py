@@ -316,6 +316,33 @@ class Grid(StepThrough):
         return min(x for x, _ in box), min(y for _, y in box)
 
 
+class Address(StepThrough):
+    def test_a_link_opens_step_through_stopped_at_a_cell(self):
+        self.open("?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=3"
+                  "&startpoints=0&method=par&view=step&position=24")
+        self.assertEqual(self.box("step-tab").get_attribute("aria-selected"), "true")
+        self.assertTrue(self.box("step").is_displayed())
+        self.assertEqual(Select(self.box("step-method")).first_selected_option.text, "Thick (par)")
+        self.assertEqual(Select(self.box("step-pattern")).first_selected_option.text, "Checkerboard")
+        self.assertEqual(self.box("step-end").get_attribute("value"), "20  8")
+        walk = trace("par", "4  2", "20  8")
+        count = sum(len(run["cells"]) for run in walk["runs"])
+        self.assertEqual(self.position(), f"cell 23 (24th of {count})")
+
+        # The address follows the view once it rests, without a new entry in
+        # the history.
+        self.grid = self.box("step-grid")
+        self.press(Keys.ARROW_RIGHT)
+        WebDriverWait(self.driver, 5).until(lambda driver: "position=25" in driver.current_url)
+        self.assertEqual(self.driver.execute_script("return history.length;"), 2)
+
+    def test_a_link_to_a_line_the_drawing_refuses_shows_no_message(self):
+        self.open("?start=3%201&end=-9%20-3&thickness=5.5&variation=0&pattern=0"
+                  "&startpoints=0&method=thin&view=step&position=1")
+        self.assertFalse(self.box("message").is_displayed())
+        self.assertEqual(self.position(), "cell 0 (1st of 13)")
+
+
 def main():
     parser = page_test.argparse.ArgumentParser()
     parser.add_argument("--site", required=True)

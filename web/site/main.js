@@ -36,16 +36,41 @@ async function start() {
     if (!clicked.drawn) showMessage(clicked.message);
   };
 
+  // The Step Through view keeps the address on its inputs and position,
+  // without adding to the history.
+  const step = new StepView(core, separator, (inputs, position) => {
+    window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position }));
+  });
+  // Opening Step Through fills its inputs afresh from the drawing's.
+  const showView = tabs(document.getElementById('views'), (tab) => {
+    if (tab.id === 'step-tab') {
+      step.setInputs({ ...readInputs(), method: lastMethod });
+    } else {
+      step.leave();
+      window.history.replaceState(null, '', addressOf(readInputs(), lastMethod));
+    }
+  });
+  tabs(document.getElementById('panel-tabs'));
+
   const showAddress = () => {
     page?.delete();
     page = new core.Page(separator.codePointAt(0));
-    const { inputs, method } = readAddress(window.location.search);
+    const { inputs, method, step: stepView } = readAddress(window.location.search);
     fillInputs({ ...page.shownInputs(), ...inputs });
     showNotes([]);
-    if (method) {
+    // A line that Step Through shows may be one the drawing refuses: the
+    // drawing is left to its button.
+    if (method && !stepView) {
       draw(method);
     } else {
       showPicture(canvas, page.picture());
+    }
+    if (stepView) {
+      lastMethod = method ?? lastMethod;
+      showView(document.getElementById('step-tab'), false);
+      step.setInputs({ ...readInputs(), method: lastMethod }, stepView.position);
+    } else {
+      showView(document.getElementById('drawing-tab'), false);
     }
   };
 
@@ -55,13 +80,6 @@ async function start() {
     draw(method);
   });
   window.addEventListener('popstate', showAddress);
-
-  // Opening Step Through fills its inputs afresh from the drawing's.
-  const step = new StepView(core, separator);
-  tabs(document.getElementById('views'), (tab) => {
-    if (tab.id === 'step-tab') step.setInputs({ ...readInputs(), method: lastMethod });
-  });
-  tabs(document.getElementById('panel-tabs'));
   followDensity(canvas);
   showAddress();
 }

@@ -22,8 +22,16 @@ const startPoints = element('step-startpoints');
 // inputs every frame.
 const runsDelay = 150;
 
+// How long the address waits for the view to rest before it follows it,
+// so that playing does not rewrite it at every cell.
+const addressDelay = 300;
+
 export class StepView {
-  constructor(core, separator) {
+  // onRest(inputs, position) runs once the inputs and the position have
+  // rested after a change.
+  constructor(core, separator, onRest) {
+    this.onRest = onRest;
+    this.restTimer = 0;
     this.step = new core.StepPage(separator.codePointAt(0));
     this.methodKeys = [];
     for (const method of core.methods()) {
@@ -50,15 +58,23 @@ export class StepView {
     };
   }
 
-  // Fills the inputs and draws their line, every cell shown and fitted.
-  setInputs(inputs) {
+  // Fills the inputs and draws their line, fitted, at position (every cell
+  // shown when none is given).
+  setInputs(inputs, position = null) {
     for (const [key, box] of Object.entries(boxes)) box.value = inputs[key];
     patternList.selectedIndex = inputs.pattern;
     startPoints.checked = inputs.startPointsOnly;
     methodList.selectedIndex = Math.max(0, this.methodKeys.indexOf(inputs.method));
     this.redraw(true);
     this.grid.fit();
+    if (position !== null) this.timeline.setPosition(position);
     this.showZoom();
+  }
+
+  // The view is left: it stops playing and leaves the address alone.
+  leave() {
+    if (this.timeline.playing()) this.timeline.togglePlay();
+    clearTimeout(this.restTimer);
   }
 
   // Reads the inputs, traces their line and shows it; at the end it stays
@@ -89,6 +105,8 @@ export class StepView {
     showDecisions(this.step.decisions(position));
     showListing(this.step.listing(position));
     this.showRun();
+    clearTimeout(this.restTimer);
+    this.restTimer = setTimeout(() => this.onRest(this.inputs(), this.timeline.position), addressDelay);
   }
 
   // The row of the current cell; none at the set-up, which belongs to no run.

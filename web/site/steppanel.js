@@ -63,17 +63,19 @@ export function chooseRun(row) {
   }
 }
 
-// Tabs of a tab list: a click or the arrow keys show the tab's panel.
+// Tabs of a tab list: a click or the arrow keys show the tab's panel and
+// call onShow(tab). Returns show(tab, notify): shows a tab, calling onShow
+// only when notify is true.
 export function tabs(list, onShow = () => {}) {
   const all = [...list.querySelectorAll('[role="tab"]')];
-  const show = (tab) => {
+  const show = (tab, notify = true) => {
     for (const other of all) {
       const chosen = other === tab;
       other.setAttribute('aria-selected', String(chosen));
       other.tabIndex = chosen ? 0 : -1;
       element(other.getAttribute('aria-controls')).hidden = !chosen;
     }
-    onShow(tab);
+    if (notify) onShow(tab);
   };
   for (const tab of all) {
     tab.addEventListener('click', () => show(tab));
