@@ -9,12 +9,11 @@
 
 #include "animation/gifanimation.h"
 #include "grid/gridpainters.h"
+#include "json/tracejson.h"
 #include "mainwin/drawingform.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
-#include "render/rendercontrols.h"
 #include "render/startedform.h"
-#include "render/tracejson.h"
 #include "trace/tracereplay.h"
 
 namespace {
@@ -48,7 +47,7 @@ std::optional<QString> framesFolderError(const QString& folder) {
 bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
                     QTextStream& err) {
     StartedForm started(options, localeSeparator);
-    RenderControls& controls = started.controls;
+    PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
     const bool accepted = form.ReadInputs();
 
@@ -58,7 +57,7 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     if (accepted)
         traced = traceLine(options.method, form.thickLine());
     const AnimationOptions& animation = options.animation;
-    write(animation.trace, traceJson(accepted, traced));
+    write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
     if (!animation.gif && !animation.frames) return true;
 
     if (animation.frames) {

@@ -4,24 +4,23 @@
 #include <QTextStream>
 #include <optional>
 
+#include "json/analysisjson.h"
+#include "json/drawingjson.h"
 #include "mainwin/drawingform.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/svgdevice.h"
 #include "raster/paintrecorder.h"
-#include "render/analysisjson.h"
 #include "render/animationwriter.h"
-#include "render/drawingjson.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
-#include "render/rendercontrols.h"
 #include "render/startedform.h"
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
     StartedForm started(options, localeSeparator);
-    RenderControls& controls = started.controls;
+    PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
 
     // The SVG sees every operation from the wipe of the click on, which
@@ -39,10 +38,10 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     rendering.accepted = !controls.refused();
     rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
-    rendering.json = options.analysis.analyse
-                         ? analysedDrawingJson(rendering.accepted, options.method,
-                                               form.thickLine(), recorder.calls())
-                         : drawingJson(rendering.accepted, recorder.calls());
+    rendering.json = QByteArray::fromStdString(
+        options.analysis.analyse ? analysedDrawingJson(rendering.accepted, options.method,
+                                                       form.thickLine(), recorder.calls())
+                                 : drawingJson(rendering.accepted, recorder.calls()));
     return rendering;
 }
 

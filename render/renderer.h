@@ -8,7 +8,6 @@
 
 #include "platform/qt/pngencoding.h"
 
-#include "render/rendercontrols.h"
 #include "render/renderoptions.h"
 
 // One click of the window's drawing buttons on a freshly started program,

@@ -2,8 +2,8 @@
 
 namespace {
 
-void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
-    if (text) controls.typeText(box, *text);
+void typeIfGiven(PlainControls& controls, EditBox box, const std::optional<QString>& text) {
+    if (text) controls.typeText(box, text->toStdU32String());
 }
 
 }  // namespace
