@@ -44,12 +44,12 @@ std::optional<QString> framesFolderError(const QString& folder) {
 
 }  // namespace
 
-bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
-                    QTextStream& err) {
+bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
+                    char32_t localeSeparator, const FileWriter& write, QTextStream& err) {
     StartedForm started(options, localeSeparator);
     PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
-    const bool accepted = form.ReadInputs();
+    const bool accepted = form.ReadInputs(inputs);
 
     // The click's own state, from which the replay numbers the cells.
     DrawState state = form.drawState();

@@ -18,7 +18,8 @@
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
-Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+Rendering renderDrawing(const RenderOptions& options, const DrawingInputs& inputs,
+                        char32_t localeSeparator) {
     StartedForm started(options, localeSeparator);
     PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
@@ -32,7 +33,7 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
 
     PaintRecorder recorder;
     form.setCellObserver(&recorder);
-    form.click(options.method);
+    form.click(options.method, inputs);
 
     Rendering rendering;
     rendering.accepted = !controls.refused();
@@ -45,10 +46,15 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
     return rendering;
 }
 
+Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+    return renderDrawing(options, clickInputs(options, localeSeparator), localeSeparator);
+}
+
 int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStream& err,
                 const PngEncoder& encode) {
+    const DrawingInputs inputs = clickInputs(options, localeSeparator);
     const std::vector<TextFallback> fallbacks =
-        textFallbacks(options, options.decimalSeparator.value_or(localeSeparator));
+        textFallbacks(options, inputs, options.decimalSeparator.value_or(localeSeparator));
     for (const TextFallback& fallback : fallbacks) {
         if (options.strict) {
             err << "thickline-render: " << fallback.text << " (--strict)\n";
@@ -58,9 +64,9 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
         }
     }
     if (options.strict && !fallbacks.empty()) return kBadCommandLine;
-    if (options.analysis.sweeping()) return runSweep(options, localeSeparator, err);
+    if (options.analysis.sweeping()) return runSweep(options, inputs, err);
 
-    const Rendering rendering = renderDrawing(options, localeSeparator);
+    const Rendering rendering = renderDrawing(options, inputs, localeSeparator);
     if (!rendering.accepted)
         err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
 
@@ -85,7 +91,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
     }
     write(options.svg, rendering.svg);
     write(options.json, rendering.json);
-    if (options.animation.any() && !writeAnimation(options, localeSeparator, write, err))
+    if (options.animation.any() && !writeAnimation(options, inputs, localeSeparator, write, err))
         written = false;
 
     if (!written) return kUnwritable;

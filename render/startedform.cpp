@@ -19,3 +19,7 @@ StartedForm::StartedForm(const RenderOptions& options, char32_t localeSeparator)
     controls.setPatternIndex(options.pattern);
     controls.setStartPointsOnly(options.startPointsOnly);
 }
+
+DrawingInputs clickInputs(const RenderOptions& options, char32_t localeSeparator) {
+    return StartedForm(options, localeSeparator).form.readEditBoxes();
+}

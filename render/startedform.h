@@ -15,3 +15,7 @@ struct StartedForm {
     PlainControls controls{text};
     DrawingForm form;
 };
+
+// The inputs of the one click, read once: the options' texts, or the
+// window's first texts where the options give none.
+DrawingInputs clickInputs(const RenderOptions& options, char32_t localeSeparator);
