@@ -294,7 +294,7 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
     const TraceRun& run = trace.runs[static_cast<std::size_t>(current.run)];
     // The thin line's one run is the whole line: its current column is the
     // current cell alone.
-    const int runStart = traced.method == DrawingMethod::ThinLine ? shown_ : run.firstCell;
+    const int runStart = methodDescription(traced.method).thick ? run.firstCell : shown_;
     for (int i = runStart; i < shown_; ++i) {
         const ImagePoint c = picture_.centre(trace.cells[static_cast<std::size_t>(i)].point);
         painter.fillRect(QRect(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare,

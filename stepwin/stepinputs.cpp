@@ -33,7 +33,7 @@ StepReading readStepTexts(const StepTexts& texts, char32_t decimalSeparator) {
     if (inputs.fellBack(InputText::start)) reading.notes.push_back(pointNote(texts.start, line.start));
     if (inputs.fellBack(InputText::end)) reading.notes.push_back(pointNote(texts.end, line.end));
     // The thin line reads neither the thickness nor the variation.
-    if (texts.method != DrawingMethod::ThinLine) {
+    if (methodDescription(texts.method).thick) {
         line.thickness = inputs.thickness;
         line.thickvar = inputs.thickvar;
         if (inputs.fellBack(InputText::thickness))
