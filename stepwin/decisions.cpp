@@ -528,32 +528,23 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
     const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
     const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
     const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
+    // The three columns of the walk's own terms.
+    std::u32string terms[3];
     switch (traced.method) {
         case DrawingMethod::ThinLine: break;
         case DrawingMethod::ThickPerpendicular:
-            return {number(row),
-                    step,
-                    point(run.start),
-                    cells,
-                    number(run.terms.lineError),
-                    number(run.terms.perpendicularError),
-                    realToText(run.terms.thickness, separator),
-                    limit,
-                    runStep(traced, run),
-                    ended};
+            terms[0] = number(run.terms.lineError);
+            terms[1] = number(run.terms.perpendicularError);
+            terms[2] = realToText(run.terms.thickness, separator);
+            break;
         case DrawingMethod::ThickParallel:
-            return {number(row),
-                    step,
-                    point(run.start),
-                    cells,
-                    number(run.terms.distanceTerm),
-                    number(run.terms.walkError),
-                    number(run.terms.startError),
-                    limit,
-                    runStep(traced, run),
-                    ended};
+            terms[0] = number(run.terms.distanceTerm);
+            terms[1] = number(run.terms.walkError);
+            terms[2] = number(run.terms.startError);
+            break;
     }
-    return {};
+    return {number(row), step,     point(run.start), cells,  terms[0],
+            terms[1],    terms[2], limit,            runStep(traced, run), ended};
 }
 
 std::u32string reflectionNote(const TracedLine& traced) {
