@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QString>
 #include <QSvgGenerator>
 #include <QValueAxis>
@@ -29,6 +30,28 @@ QColor methodColour(DrawingMethod method) {
         case DrawingMethod::ThickParallel: return QColor(0xE6, 0x9F, 0x00);
     }
     return {};
+}
+
+// Each method's marker, filled for the solid series and hollow for the
+// dashed one, so the series differ in colour, dash and marker alike.
+QImage methodMarker(DrawingMethod method, bool filled) {
+    constexpr int kSize = 11;
+    QImage marker(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(methodColour(method), 1.5));
+    painter.setBrush(filled ? QBrush(methodColour(method)) : QBrush(Qt::white));
+    const QRectF box(1.5, 1.5, kSize - 3, kSize - 3);
+    switch (method) {
+        case DrawingMethod::ThinLine: painter.drawEllipse(box); break;
+        case DrawingMethod::ThickPerpendicular: painter.drawRect(box); break;
+        case DrawingMethod::ThickParallel:
+            painter.drawPolygon(QPolygonF{QPointF(box.center().x(), box.top()), box.bottomRight(),
+                                          box.bottomLeft()});
+            break;
+    }
+    return marker;
 }
 
 QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
@@ -63,6 +86,8 @@ void addSeries(QChart& chart, const Sweep& sweep, const SweepSeries& series, Fig
     }
     QPen pen(methodColour(series.method), 2.5, style);
     line->setPen(pen);
+    line->setLightMarker(methodMarker(series.method, style == Qt::SolidLine));
+    line->setMarkerSize(9);
     chart.addSeries(line);
 }
 
@@ -128,8 +153,9 @@ std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind) {
         series->attachAxis(angle);
         series->attachAxis(cells);
     }
-    chart->legend()->setAlignment(Qt::AlignRight);
-    // Each legend entry shows its series' line, so solid and dashed differ.
+    // Below the chart the legend has the width for whole entries, which it
+    // lays out in rows; each entry shows its series' marker.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }

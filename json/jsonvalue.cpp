@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
-#include <system_error>
+
+#include "platform/cppint.h"
 
 namespace {
 
@@ -60,6 +62,86 @@ void writeInteger(std::string& out, std::int64_t value) {
     out.append(digits, result.ptr);
 }
 
+using boost::multiprecision::cpp_int;
+
+// a × 2^twos × 10^tens for exponents of either sign, scaled by 2^scale2 ×
+// 10^scale10, which must make it whole.
+cpp_int scaled(const cpp_int& a, int twos, int tens, int scale2, int scale10) {
+    return a * pow(cpp_int(2), static_cast<unsigned>(twos + scale2)) *
+           pow(cpp_int(10), static_cast<unsigned>(tens + scale10));
+}
+
+// The fewest decimal digits that read back as a positive finite double, the
+// closest to it of those (ties to an even last digit), and the exponent of
+// the first digit: value ≈ d1.d2d3... × 10^exponent.
+struct ShortestDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+ShortestDigits shortestDigits(double value) {
+    // value = m × 2^e exactly, m whole.
+    int e = 0;
+    const double fraction = std::frexp(value, &e);
+    auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    e -= 53;
+    while (e < -1074) {  // a subnormal: its last bit is 2^-1074
+        m >>= 1;
+        ++e;
+    }
+    // The values that read back as value lie between the midpoints to the
+    // neighbours, which are included when m is even (a tie reads as even).
+    // Below a power of two the neighbour is half as far.
+    const bool closerBelow = m == (std::uint64_t{1} << 52) && e > -1074;
+    const cpp_int high = 2 * cpp_int(m) + 1;                     // × 2^(e-1)
+    const cpp_int low = closerBelow ? 4 * cpp_int(m) - 1 : 2 * cpp_int(m) - 1;
+    const int lowTwos = closerBelow ? e - 2 : e - 1;
+    const bool inclusive = m % 2 == 0;
+
+    // The exact decimal digits of value: value = 0.D × 10^point.
+    std::string exact;
+    int point = 0;
+    if (e >= 0) {
+        exact = (cpp_int(m) << e).str();
+        point = static_cast<int>(exact.size());
+    } else {
+        exact = (cpp_int(m) * pow(cpp_int(5), static_cast<unsigned>(-e))).str();
+        point = static_cast<int>(exact.size()) + e;
+    }
+
+    for (int p = 1;; ++p) {
+        // The p-digit decimals n × 10^q on either side of value.
+        std::string head = exact.substr(0, static_cast<std::size_t>(p));
+        head.resize(static_cast<std::size_t>(p), '0');
+        const int q = point - p;
+        const cpp_int below(head);
+        const cpp_int above = below + 1;
+        // Every value compared is whole once scaled by 2^s2 × 10^s10.
+        const int s2 = std::max(0, 2 - e);
+        const int s10 = std::max(0, -q);
+        const cpp_int highScaled = scaled(high, e - 1, 0, s2, s10);
+        const cpp_int lowScaled = scaled(low, lowTwos, 0, s2, s10);
+        const cpp_int valueScaled = scaled(cpp_int(m), e, 0, s2, s10);
+        const auto readsBack = [&](const cpp_int& n) {
+            const cpp_int c = scaled(n, 0, q, s2, s10);
+            return inclusive ? lowScaled <= c && c <= highScaled : lowScaled < c && c < highScaled;
+        };
+        const bool belowFits = readsBack(below);
+        const bool aboveFits = readsBack(above);
+        if (!belowFits && !aboveFits) continue;
+        cpp_int chosen = belowFits ? below : above;
+        if (belowFits && aboveFits) {
+            const cpp_int fromBelow = valueScaled - scaled(below, 0, q, s2, s10);
+            const cpp_int toAbove = scaled(above, 0, q, s2, s10) - valueScaled;
+            if (toAbove < fromBelow || (toAbove == fromBelow && above % 2 == 0)) chosen = above;
+        }
+        std::string digits = chosen.str();
+        const int exponent = q + static_cast<int>(digits.size()) - 1;
+        digits.erase(digits.find_last_not_of('0') + 1);
+        return {std::move(digits), exponent};
+    }
+}
+
 void writeNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
@@ -71,24 +153,22 @@ void writeNumber(std::string& out, double value) {
         writeInteger(out, static_cast<std::int64_t>(value));
         return;
     }
-    // The shortest digits that read back as value, as d.ddde±XX.
-    char buffer[40];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value,
-                                      std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const bool negative = scientific.front() == '-';
-    const std::size_t e = scientific.find('e');
-    std::string digits(scientific.substr(negative ? 1 : 0, e - (negative ? 1 : 0)));
-    std::erase(digits, '.');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
-                    scientific.data() + scientific.size(), exponent);
+    const std::string sign = value < 0 ? "-" : "";
+    const auto [digits, exponent] = shortestDigits(std::fabs(value));
+    const int count = static_cast<int>(digits.size());
+
+    // d.ddde±XX, with at least two exponent digits.
+    std::string scientific = sign + digits.substr(0, 1);
+    if (count > 1) scientific += '.' + digits.substr(1);
+    scientific += exponent < 0 ? "e-" : "e+";
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    if (exponentDigits.size() < 2) scientific += '0';
+    scientific += exponentDigits;
 
     // The same digits in decimal form: point is the number of digits
     // before the decimal point.
     const int point = exponent + 1;
-    const int count = static_cast<int>(digits.size());
-    std::string decimal = negative ? "-" : "";
+    std::string decimal = sign;
     if (point <= 0) {
         decimal += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
     } else if (point < count) {
@@ -97,10 +177,7 @@ void writeNumber(std::string& out, double value) {
     } else {
         decimal += digits + std::string(static_cast<std::size_t>(point - count), '0');
     }
-    if (decimal.size() <= scientific.size())
-        out += decimal;
-    else
-        out += scientific;
+    out += decimal.size() <= scientific.size() ? decimal : scientific;
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ THICKLINE_FUZZ_PACKAGES=(
     cmake make clang libclang-rt-14-dev libboost-dev
 )
 
+# The core and its tests cross-built for aarch64 and run under qemu-user,
+# with GoogleTest built from Debian's sources.
+THICKLINE_CROSS_PACKAGES=(
+    cmake ninja-build g++-aarch64-linux-gnu qemu-user googletest libboost-dev
+)
+
+# The core and its tests built with clang against LLVM's libc++ 13.
+THICKLINE_LIBCXX_PACKAGES=(
+    cmake ninja-build clang libc++-13-dev libc++abi-13-dev googletest libboost-dev
+)
+
 # The Debian package: the hardening flags (dpkg-buildflags) and the
 # shared-library dependencies, which dpkg-shlibdeps finds for CPack.
 THICKLINE_PACKAGE_PACKAGES=(

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRegion>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -12,15 +11,27 @@
 #include "analysis/analysisstyle.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/qtcolourfont.h"
+#include "stepwin/stepmarks.h"
 
 namespace {
 
 constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
-const QColor kCurrentMark{255, 140, 0};
-const QColor kRunTint{40, 110, 255, 48};
+constexpr double kZooms[] = {1.0 / 8, 1.0 / 6, 1.0 / 4, 1.0 / 3, 1.0 / 2, 1, 2, 3, 4,
+                             5,       6,       7,       8,       9,       10, 11, 12};
+// Filled cells' numbers smaller than this many device pixels are left out.
+constexpr int kMinNumberSize = 7;
+
+// The index of the zoom nearest to zoom, nearness measured as a ratio.
+int nearestZoom(double zoom) {
+    int best = 0;
+    for (int i = 1; i < static_cast<int>(std::size(kZooms)); ++i)
+        if (std::abs(std::log(kZooms[i] / zoom)) < std::abs(std::log(kZooms[best] / zoom))) best = i;
+    return best;
+}
 // An overlay's marks, inside the cell's outline, which stays as the grid
-// painters painted it: on a painted cell a ring 3 pixels wide around its
-// number, on an empty one a square of 9 by 9 pixels on its centre.
+// painters painted it: on a painted cell a ring 3 pixels wide that leaves
+// its number's ink alone, on an empty one a square of 9 by 9 pixels on its
+// centre.
 constexpr int kRingReach = 8;
 constexpr int kRingWidth = 3;
 constexpr int kMarkReach = 4;
@@ -58,8 +69,8 @@ void StepGridView::lineChanged(int shown) {
     // The grid may have grown to the left or upwards: what was in view
     // stays in view.
     const PixelRect bounds = picture_.bounds();
-    const int moveX = (bounds_.left - bounds.left) * zoom_;
-    const int moveY = (bounds_.top - bounds.top) * zoom_;
+    const int moveX = static_cast<int>(std::lround((bounds_.left - bounds.left) * zoom_));
+    const int moveY = static_cast<int>(std::lround((bounds_.top - bounds.top) * zoom_));
     bounds_ = bounds;
     updateScrollBars();
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moveX);
@@ -74,14 +85,54 @@ void StepGridView::setShown(int shown) {
     // walk; going back paints the picture afresh.
     if (shown < shown_) stale_ = true;
     shown_ = shown;
+    followCurrentCell();
     viewport()->update();
 }
 
-void StepGridView::setZoom(int zoom) {
-    zoomAround(zoom, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+void StepGridView::followCurrentCell() {
+    const TracedLine* traced = picture_.line();
+    if (!traced || shown_ <= 0 || shown_ > static_cast<int>(traced->trace.cells.size())) return;
+    const ImagePoint c = picture_.centre(traced->trace.cells[static_cast<std::size_t>(shown_ - 1)].point);
+    const PixelRect bounds = picture_.bounds();
+    const double r = ratio();
+    const QPoint o = origin();
+    const auto follow = [&](QScrollBar* bar, int centre, int boundsStart, int originAt, double view) {
+        const double low = (centre - kHalfSquare - boundsStart) * zoom_ + originAt;
+        const double high = (centre + kHalfSquare - boundsStart) * zoom_ + originAt;
+        if (low >= 0 && high <= view) return;
+        const double room = StepPicture::kPitch * zoom_;
+        const double move = high - low + 2 * room > view ? (low + high - view) / 2
+                            : low < 0                    ? low - room
+                                                         : high + room - view;
+        bar->setValue(bar->value() + static_cast<int>(std::lround(move)));
+    };
+    follow(horizontalScrollBar(), c.x, bounds.left, o.x(), viewport()->width() * r);
+    follow(verticalScrollBar(), c.y, bounds.top, o.y(), viewport()->height() * r);
 }
 
-void StepGridView::zoomAround(int zoom, QPointF widget) {
+void StepGridView::setZoom(double zoom) {
+    zoomAround(kZooms[nearestZoom(zoom)],
+               QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+}
+
+void StepGridView::zoomIn() {
+    const int at = nearestZoom(zoom_);
+    setZoom(kZooms[std::min<int>(at + 1, static_cast<int>(std::size(kZooms)) - 1)]);
+}
+
+void StepGridView::zoomOut() {
+    setZoom(kZooms[std::max(nearestZoom(zoom_) - 1, 0)]);
+}
+
+QString StepGridView::zoomText() const {
+    const QString zoom = zoom_ >= 1 ? tr("Zoom %1\u00D7").arg(zoom_)
+                                    : tr("Zoom 1/%1\u00D7").arg(std::lround(1 / zoom_));
+    if (filled_ && !fillNumbersShown())
+        return zoom + tr(": cells too small for their numbers, which are left out; zoom in to read them");
+    return zoom;
+}
+
+void StepGridView::zoomAround(double zoom, QPointF widget) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == zoom_) return;
     const ImagePoint fixed = picturePoint(widget);
@@ -95,6 +146,7 @@ void StepGridView::zoomAround(int zoom, QPointF widget) {
         static_cast<int>(std::lround((fixed.y - bounds.top) * zoom_ - widget.y() * r)));
     stale_ = true;
     viewport()->update();
+    emit zoomChanged();
 }
 
 void StepGridView::fitLine() {
@@ -113,9 +165,11 @@ void StepGridView::fitLine() {
     const int width = high.x - low.x + 6 * kHalfSquare;
     const int height = high.y - low.y + 6 * kHalfSquare;
     const double r = ratio();
-    const int fit = static_cast<int>(std::min(viewport()->width() * r / width,
-                                              viewport()->height() * r / height));
-    zoom_ = std::clamp(fit, kMinZoom, kMaxZoom);
+    const double fit = std::min(viewport()->width() * r / width, viewport()->height() * r / height);
+    // The largest zoom at or below the fit.
+    zoom_ = kZooms[0];
+    for (const double zoom : kZooms)
+        if (zoom <= fit) zoom_ = zoom;
     updateScrollBars();
     const PixelRect bounds = picture_.bounds();
     const double cx = (low.x + high.x) / 2.0 - bounds.left;
@@ -124,11 +178,46 @@ void StepGridView::fitLine() {
     verticalScrollBar()->setValue(static_cast<int>(cy * zoom_ - viewport()->height() * r / 2));
     stale_ = true;
     viewport()->update();
+    emit zoomChanged();
 }
 
 void StepGridView::setFilled(bool filled) {
+    if (filled == filled_) return;
     filled_ = filled;
+    // Filled cells carry numbers of their own: the picture is painted
+    // without its numbers, so none shows beside a filled square.
+    picture_.setNumbersDrawn(!filled);
+    stale_ = true;
     viewport()->update();
+    emit zoomChanged();
+}
+
+bool StepGridView::fillNumbersShown() const {
+    return fillNumberSize() > 0;
+}
+
+int StepGridView::fillNumberSize() const {
+    const TracedLine* traced = picture_.line();
+    if (!traced) return 0;
+    const WalkTrace& trace = traced->trace;
+    const int shown = std::min<int>(shown_, static_cast<int>(trace.cells.size()));
+    qsizetype widest = 1;
+    for (int i = 0; i < shown; ++i)
+        widest = std::max(widest, QString::number(trace.cells[static_cast<std::size_t>(i)].number).size());
+    // A margin of a picture pixel, and at least of two device pixels, on
+    // every side of the square.
+    const double square = 2 * kHalfSquare * zoom_;
+    const double room = square - 2 * std::max(2.0, zoom_);
+    QFont font = fillFont();
+    int size = static_cast<int>(square * 0.45);
+    const QString widestText(widest, QLatin1Char('8'));
+    while (size >= kMinNumberSize) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.boundingRect(widestText).width() + 2 <= room && metrics.height() <= room) return size;
+        --size;
+    }
+    return 0;
 }
 
 void StepGridView::setOverlay(GridOverlay overlay) {
@@ -141,24 +230,25 @@ void StepGridView::updateScrollBars() {
     // picture's pixels on whole device pixels.
     const PixelRect bounds = picture_.bounds();
     const double r = ratio();
-    const int width = (bounds.right - bounds.left) * zoom_;
-    const int height = (bounds.bottom - bounds.top) * zoom_;
+    const int width = static_cast<int>(std::ceil((bounds.right - bounds.left) * zoom_));
+    const int height = static_cast<int>(std::ceil((bounds.bottom - bounds.top) * zoom_));
     const int viewWidth = static_cast<int>(viewport()->width() * r);
     const int viewHeight = static_cast<int>(viewport()->height() * r);
     horizontalScrollBar()->setRange(0, std::max(0, width - viewWidth));
     horizontalScrollBar()->setPageStep(viewWidth);
-    horizontalScrollBar()->setSingleStep(kHalfSquare * zoom_);
+    horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(kHalfSquare * zoom_)));
     verticalScrollBar()->setRange(0, std::max(0, height - viewHeight));
     verticalScrollBar()->setPageStep(viewHeight);
-    verticalScrollBar()->setSingleStep(kHalfSquare * zoom_);
+    verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(kHalfSquare * zoom_)));
 }
 
 QPoint StepGridView::origin() const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
-    const int spareX = static_cast<int>(viewport()->width() * r) - (bounds.right - bounds.left) * zoom_;
-    const int spareY =
-        static_cast<int>(viewport()->height() * r) - (bounds.bottom - bounds.top) * zoom_;
+    const int spareX = static_cast<int>(viewport()->width() * r -
+                                        std::ceil((bounds.right - bounds.left) * zoom_));
+    const int spareY = static_cast<int>(viewport()->height() * r -
+                                        std::ceil((bounds.bottom - bounds.top) * zoom_));
     return {std::max(0, spareX / 2) - horizontalScrollBar()->value(),
             std::max(0, spareY / 2) - verticalScrollBar()->value()};
 }
@@ -185,11 +275,12 @@ PixelRect StepGridView::visibleRegion() const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
     const QPoint o = origin();
-    const int left = bounds.left + std::max(0, -o.x()) / zoom_;
-    const int top = bounds.top + std::max(0, -o.y()) / zoom_;
+    const int left = bounds.left + static_cast<int>(std::floor(std::max(0, -o.x()) / zoom_));
+    const int top = bounds.top + static_cast<int>(std::floor(std::max(0, -o.y()) / zoom_));
     const int width = static_cast<int>(std::ceil(viewport()->width() * r / zoom_)) + 2;
     const int height = static_cast<int>(std::ceil(viewport()->height() * r / zoom_)) + 2;
-    return {left, top, left + width, top + height};
+    // Zoomed out, the view may reach far beyond the picture.
+    return {left, top, std::min(left + width, bounds.right), std::min(top + height, bounds.bottom)};
 }
 
 void StepGridView::resizeEvent(QResizeEvent* event) {
@@ -223,12 +314,16 @@ void StepGridView::paintEvent(QPaintEvent*) {
     painter.translate((region.left - bounds.left) * zoom_ + o.x(),
                       (region.top - bounds.top) * zoom_ + o.y());
     const QImage image = bitmapView(*picture_.bitmap());
-    painter.drawImage(QRect(0, 0, image.width() * zoom_, image.height() * zoom_), image);
+    // Zoomed out, a device pixel averages the picture pixels it shows.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
+    painter.drawImage(QRectF(0, 0, image.width() * zoom_, image.height() * zoom_), image);
     painter.scale(zoom_, zoom_);
     painter.translate(-region.left, -region.top);
     if (filled_) paintFill(painter, region);
     paintMarks(painter, region);
     if (!overlay_.empty()) paintOverlay(painter, region);
+    // Numbers last, so that no mark or ring hides them.
+    if (filled_) paintFillNumbers(painter, region);
 }
 
 void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
@@ -259,19 +354,49 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             painter.fillRect(markSquare(c, kMarkReach), colour);
             continue;
         }
-        const QRegion ring = QRegion(markSquare(c, kRingReach))
-                                 .subtracted(markSquare(c, kRingReach - kRingWidth));
-        for (const QRect& part : ring) painter.fillRect(part, colour);
+        // Filled cells get their numbers written over the rings.
+        paintRing(painter, region, markSquare(c, kRingReach),
+                         markSquare(c, kRingReach - kRingWidth), colour,
+                         filled_ ? Cover::everything : Cover::clearOfInk);
     }
 }
 
-void StepGridView::paintFill(QPainter& painter, PixelRect region) const {
-    const WalkTrace& trace = picture_.line()->trace;
+void StepGridView::paintRing(QPainter& painter, PixelRect region, const QRect& outer,
+                                    const QRect& inner, const QColor& colour, Cover cover) const {
+    const Bitmap& picture = *picture_.bitmap();
+    const QRect box = outer.intersected(QRect(region.left, region.top, picture.width(), picture.height()));
+    if (box.isEmpty()) return;
+    const auto covered = [&picture, cover](int px, int py) {
+        if (cover == Cover::everything) return true;
+        const int reach = cover == Cover::clearOfInk ? 1 : 0;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const int nx = px + dx;
+                const int ny = py + dy;
+                if (nx >= 0 && ny >= 0 && nx < picture.width() && ny < picture.height() &&
+                    picture.pixel(nx, ny) != clWhite)
+                    return false;
+            }
+        return true;
+    };
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (!inner.contains(x, y) && covered(x - region.left, y - region.top))
+                image.setPixel(x - box.left(), y - box.top(), colour.rgba());
+    painter.drawImage(box.topLeft(), image);
+}
+
+QFont StepGridView::fillFont() {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setBold(true);
-    // Numbers grow with the zoom: a quarter of a cell at every zoom.
-    font.setPixelSize(9);
-    painter.setFont(font);
+    return font;
+}
+
+template <typename Paint>
+void StepGridView::forShownSquares(PixelRect region, Paint paint) const {
+    const WalkTrace& trace = picture_.line()->trace;
     const int shown = std::min<int>(shown_, static_cast<int>(trace.cells.size()));
     for (int i = 0; i < shown; ++i) {
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
@@ -280,13 +405,36 @@ void StepGridView::paintFill(QPainter& painter, PixelRect region) const {
         if (square.right() < region.left || square.left() > region.right ||
             square.bottom() < region.top || square.top() > region.bottom)
             continue;
-        painter.fillRect(square, toQColor(cell.colour));
-        painter.setPen(textOn(cell.colour));
-        painter.drawText(square, Qt::AlignCenter, QString::number(cell.number));
+        paint(cell, square);
     }
 }
 
-void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
+void StepGridView::paintFill(QPainter& painter, PixelRect region) const {
+    forShownSquares(region, [&painter](const TraceCell& cell, const QRect& square) {
+        painter.fillRect(square, toQColor(cell.colour));
+    });
+}
+
+void StepGridView::paintFillNumbers(QPainter& painter, PixelRect region) const {
+    // Numbers grow with the zoom and are written in device pixels, so they
+    // stay crisp; each fits inside its square or none is written.
+    const int size = fillNumberSize();
+    if (size == 0) return;
+    QFont font = fillFont();
+    font.setPixelSize(size);
+    const double r = ratio();
+    const QTransform toDevice = painter.transform() * QTransform::fromScale(r, r);
+    painter.save();
+    painter.setTransform(QTransform::fromScale(1 / r, 1 / r));
+    painter.setFont(font);
+    forShownSquares(region, [&](const TraceCell& cell, const QRect& square) {
+        painter.setPen(textOn(cell.colour));
+        painter.drawText(toDevice.mapRect(QRectF(square)), Qt::AlignCenter, QString::number(cell.number));
+    });
+    painter.restore();
+}
+
+void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     const TracedLine& traced = *picture_.line();
     const WalkTrace& trace = traced.trace;
     if (shown_ <= 0 || shown_ > static_cast<int>(trace.cells.size())) return;
@@ -295,19 +443,25 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect) const {
     // The thin line's one run is the whole line: its current column is the
     // current cell alone.
     const int runStart = methodDescription(traced.method).thick ? run.firstCell : shown_;
+    QColor runTint = toQColor(kRunTint);
+    runTint.setAlpha(kRunTintAlpha);
     for (int i = runStart; i < shown_; ++i) {
         const ImagePoint c = picture_.centre(trace.cells[static_cast<std::size_t>(i)].point);
         painter.fillRect(QRect(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare,
                                2 * kHalfSquare),
-                         kRunTint);
+                         runTint);
     }
     const ImagePoint c = picture_.centre(current.point);
-    // A frame two pixels wide just outside the square, which stays as the
-    // grid painters painted it.
+    // A frame three pixels wide just outside the square, which stays as the
+    // grid painters painted it: two of yellow inside one of black, leaving
+    // the ink of a wide number that runs out of the square.
     const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
-    const QRect frame = square.adjusted(-2, -2, 2, 2);
-    const QRegion ring = QRegion(frame).subtracted(QRegion(square));
-    for (const QRect& part : ring) painter.fillRect(part, kCurrentMark);
+    const auto frame = [&](int from, int to, Colour colour) {
+        paintRing(painter, region, square.adjusted(-to, -to, to, to),
+                         square.adjusted(-from, -from, from, from), toQColor(colour), Cover::white);
+    };
+    frame(0, 2, kCurrentFrameInner);
+    frame(2, 3, kCurrentFrameOuter);
 }
 
 void StepGridView::wheelEvent(QWheelEvent* event) {
@@ -316,7 +470,8 @@ void StepGridView::wheelEvent(QWheelEvent* event) {
         return;
     }
     const int steps = event->angleDelta().y() / 120;
-    if (steps != 0) zoomAround(zoom_ + steps, event->position());
+    const int at = std::clamp(nearestZoom(zoom_) + steps, 0, static_cast<int>(std::size(kZooms)) - 1);
+    if (steps != 0) zoomAround(kZooms[at], event->position());
     event->accept();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QPoint>
 #include <optional>
 
@@ -8,15 +11,18 @@
 #include "stepwin/steppicture.h"
 
 // The Step Through window's grid: its picture at a whole number of device
-// pixels per picture pixel, scrolled by the scroll bars or by dragging the
+// pixels per picture pixel (or, zoomed out, a whole number of picture pixels
+// per device pixel), scrolled by the scroll bars or by dragging the
 // background, zoomed by Ctrl+wheel. The current cell and its run are marked
-// on top; the start and end cells can be dragged to other grid points.
+// on top, and the view follows the current cell when it leaves; the start
+// and end cells can be dragged to other grid points.
 class StepGridView final : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr int kMinZoom = 1;
-    static constexpr int kMaxZoom = 12;
+    // The zooms, in device pixels per picture pixel: 1/8 to 1/2 and 1 to 12.
+    static constexpr double kMinZoom = 1.0 / 8;
+    static constexpr double kMaxZoom = 12;
 
     StepGridView(StepPicture& picture, QWidget* parent = nullptr);
 
@@ -25,16 +31,21 @@ public:
     // Shows the first `shown` cells; the last of them is the current one.
     void setShown(int shown);
 
-    // Device pixels per picture pixel.
-    int zoom() const { return zoom_; }
-    void setZoom(int zoom);
-    void zoomIn() { setZoom(zoom_ + 1); }
-    void zoomOut() { setZoom(zoom_ - 1); }
+    // Device pixels per picture pixel; setZoom takes the nearest zoom.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
     // The largest zoom at which the drawing and its end points fit, centred.
     void fitLine();
+    // The zoom as the window names it, and whether it leaves out the
+    // numbers of filled cells because the cells are too small for them.
+    QString zoomText() const;
 
     void setFilled(bool filled);
     bool filled() const { return filled_; }
+    // Whether the filled cells shown now carry their numbers.
+    bool fillNumbersShown() const;
 
     // Drawn over the cells and marks; an empty overlay draws nothing.
     void setOverlay(GridOverlay overlay);
@@ -47,6 +58,7 @@ signals:
     // An end point was dragged to another grid point.
     void startMoved(GridPoint p);
     void endMoved(GridPoint p);
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,14 +82,35 @@ private:
     PixelRect visibleRegion() const;
     void updateScrollBars();
     // Zooms keeping the picture pixel under the widget position in place.
-    void zoomAround(int zoom, QPointF widget);
+    void zoomAround(double zoom, QPointF widget);
+    // Scrolls, when the current cell is not wholly in view, just far enough
+    // to show it with a cell's room around it.
+    void followCurrentCell();
+    // The pixel size of filled cells' numbers in device pixels, the widest
+    // of those shown fitting inside its square; 0 when they do not fit.
+    int fillNumberSize() const;
     void paintMarks(class QPainter& painter, PixelRect region) const;
     void paintFill(class QPainter& painter, PixelRect region) const;
+    void paintFillNumbers(class QPainter& painter, PixelRect region) const;
+    // Calls paint(cell, square) for the shown cells whose square reaches
+    // region, square in picture pixels.
+    template <typename Paint>
+    void forShownSquares(PixelRect region, Paint paint) const;
+    static QFont fillFont();
     void paintOverlay(class QPainter& painter, PixelRect region) const;
+    // Which picture pixels a mark covers: all of them; the white ones, so
+    // that it never covers the ink of a number or a line; or the white ones
+    // with no ink beside, so that the ink keeps a white edge and reads on
+    // any colour.
+    enum class Cover { everything, white, clearOfInk };
+    // Paints the picture pixels of outer that are not in inner in colour,
+    // those that cover takes.
+    void paintRing(class QPainter& painter, PixelRect region, const QRect& outer,
+                          const QRect& inner, const QColor& colour, Cover cover) const;
 
     StepPicture& picture_;
     int shown_ = 0;
-    int zoom_ = 2;
+    double zoom_ = 2;
     bool filled_ = false;
     GridOverlay overlay_;
     bool stale_ = true;  // the picture must be painted afresh

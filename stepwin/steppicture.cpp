@@ -22,6 +22,11 @@ constexpr int kCellReach = 12;
 // Beyond this many grid points the grid's dots are drawn only where they
 // are in view.
 constexpr long long kMaxGridPoints = 1 << 21;
+// The memory the checkpoints of a rendered bitmap may take, how many there
+// may be, and the fewest cells between two.
+constexpr long long kCheckpointBytes = 48LL << 20;
+constexpr long long kMaxCheckpoints = 64;
+constexpr long long kMinCheckpointEvery = 32;
 
 std::int16_t clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -73,14 +78,48 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
 }
 
 void StepPicture::render(PixelRect region, int shown) {
+    const auto after = std::upper_bound(
+        checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
+        [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
+    const bool sameBitmap = target_ && region == region_;
+    if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
+        const Checkpoint& nearest = *std::prev(after);
+        // Painting on from the picture as it stands is as good when that
+        // lies between the checkpoint and shown.
+        if (shown < shown_ || nearest.shown > shown_) {
+            *target_ = nearest.picture;
+            surface_->canvas() = nearest.canvas;
+            state_ = nearest.state;
+            shown_ = nearest.shown;
+        }
+        advance(shown);
+        return;
+    }
+    // Checkpoints cost a copy of the bitmap each, so they are kept from the
+    // first step back on, not for a picture that is only painted on.
+    keepCheckpoints_ = sameBitmap && shown < shown_;
     target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
                                              std::max(1, region.bottom - region.top), text_);
+    // As many checkpoints as fit in kCheckpointBytes, at most one for every
+    // kMinCheckpointEvery cells.
+    const long long bytes = 4LL * (region.right - region.left) * (region.bottom - region.top);
+    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
+    const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
+    checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
+    checkpoints_.clear();
     begin(*target_, region, shown);
 }
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
     target_.reset();
+    keepCheckpoints_ = false;
+    checkpoints_.clear();
     begin(device, region, shown);
+}
+
+void StepPicture::keepCheckpoint() {
+    if (!keepCheckpoints_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
+    checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
 }
 
 void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
@@ -97,24 +136,35 @@ void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
     const GridView view{state_, *surface_};
     const long long columns = highest_.x - lowest_.x + 1;
     const long long rows = highest_.y - lowest_.y + 1;
-    if (columns * rows <= kMaxGridPoints) {
+    const bool grown = lowest_.x < 0 || lowest_.y < 0;
+    if (!grown && columns * rows <= kMaxGridPoints) {
         DrawGrid(view);
         drawGridPoints(lowest_, highest_, true);
     } else {
-        // A grid this large (cells that wrapped around the 16-bit range)
-        // gets its dots and numbers in view only: the grid of no columns
-        // draws the frame, chooses the font and restarts the numbering.
+        // A grid grown to the left or downwards is framed as a whole, with
+        // its numbers along its lowest row and column, outside the drawing;
+        // a grid this large (cells that wrapped around the 16-bit range)
+        // gets its dots and numbers in view only. The grid of no columns
+        // chooses the font and restarts the numbering; the whole frame then
+        // wipes its frame.
         const DrawState whole = state_;
         state_.xmax = -1;
         state_.ymax = -1;
         DrawGrid(view);
         state_.xmax = whole.xmax;
         state_.ymax = whole.ymax;
-        const GridPoint low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
-        const GridPoint high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        surface_->canvas().rectangle(bounds_.left, bounds_.top, bounds_.right - 1, bounds_.bottom - 1);
+        GridPoint low = lowest_;
+        GridPoint high = highest_;
+        if (columns * rows > kMaxGridPoints) {
+            low = gridPointAt({region.left - kCellReach, region.bottom + kCellReach});
+            high = gridPointAt({region.right + kCellReach, region.top - kCellReach});
+        }
         drawGridPoints(low, high, false);
     }
+    offset_->setTextDrawn(numbersDrawn_);
     shown_ = -1;
+    keepCheckpoint();
     advance(shown);
 }
 
@@ -124,7 +174,19 @@ PixelRect StepPicture::advance(int to) {
     const int cellCount = static_cast<int>(trace.cells.size());
     to = std::clamp(to, std::max(shown_, 0), cellCount);
     GridPainters painters(GridView{state_, *surface_});
-    replayCells(trace, painters, shown_, to);
+    const int first = shown_;
+    // A bitmap is painted in stretches that end at the checkpoints on the
+    // way.
+    const int every = target_ ? checkpointEvery_ : cellCount + 1;
+    for (int from = first; from < to;) {
+        const int next = std::min(to, (std::max(from, 0) / every + 1) * every);
+        replayCells(trace, painters, from, next);
+        from = next;
+        if (from % every == 0) {
+            shown_ = from;
+            keepCheckpoint();
+        }
+    }
 
     // What those calls reached: the squares and numbers of the new cells,
     // and the lines and links that lead to them from the cells and run
@@ -139,7 +201,7 @@ PixelRect StepPicture::advance(int to) {
     };
     // A number's box may reach past the square's right side.
     constexpr int kNumberReach = 80;
-    for (int i = std::max(shown_, 0); i < to; ++i) {
+    for (int i = std::max(first, 0); i < to; ++i) {
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
         include(cell.point, kNumberReach);
         int firstRun = 0;
@@ -152,7 +214,7 @@ PixelRect StepPicture::advance(int to) {
             include(trace.runs[static_cast<std::size_t>(r)].start, kCellReach);
     }
     // Empty runs at the end bring their links with the last cell.
-    if (to == cellCount && shown_ < to)
+    if (to == cellCount && first < to)
         for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
     shown_ = to;
     if (changed.empty()) return {};
@@ -164,16 +226,30 @@ void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainG
     const GridView view{state_, *surface_};
     Canvas& canvas = surface_->canvas();
     const auto onMainGrid = [besideMainGrid](int i, int j) { return besideMainGrid && i >= 0 && j >= 0; };
+    // Beside the main grid the numbers go as the main grid's do: a column's
+    // before its dots. Elsewhere they go on the grid's lowest row and column
+    // after the dots, whose dots they cover.
+    const int labelRow = lowest_.y;
+    const int labelColumn = lowest_.x;
+    const auto columnLabel = [&](int i) {
+        if (low.y <= labelRow && labelRow <= high.y && !onMainGrid(i, labelRow))
+            DrawLabel(view, static_cast<std::int16_t>(i), static_cast<std::int16_t>(labelRow),
+                      integerToText(i));
+    };
     for (int i = low.x; i <= high.x; ++i) {
         const auto column = static_cast<std::int16_t>(i);
-        if (low.y <= 0 && 0 <= high.y && !onMainGrid(i, 0)) DrawLabel(view, column, 0, integerToText(i));
+        if (besideMainGrid) columnLabel(i);
         for (int j = low.y; j <= high.y; ++j) {
             if (onMainGrid(i, j)) continue;
             const ImagePoint p = centre({column, static_cast<std::int16_t>(j)});
             canvas.setPixel(p.x, p.y, clBlack);
         }
     }
-    if (low.x > 0 || high.x < 0) return;
+    if (!besideMainGrid)
+        for (int i = low.x; i <= high.x; ++i) columnLabel(i);
+    if (low.x > labelColumn || high.x < labelColumn) return;
     for (int j = low.y; j <= high.y; ++j)
-        if (!onMainGrid(0, j)) DrawLabel(view, 0, static_cast<std::int16_t>(j), integerToText(j));
+        if (!onMainGrid(labelColumn, j))
+            DrawLabel(view, static_cast<std::int16_t>(labelColumn), static_cast<std::int16_t>(j),
+                      integerToText(j));
 }

@@ -1,19 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "grid/drawstate.h"
 #include "platform/bitmap.h"
 #include "platform/bitmapdevice.h"
+#include "platform/canvas.h"
 #include "platform/imagesurface.h"
 #include "platform/textrenderer.h"
 #include "stepwin/offsetdevice.h"
+#include "stepwin/textcache.h"
 #include "trace/tracedline.h"
 
 // The Step Through window's picture of a traced drawing: the main window's
 // grid, grown to hold every cell and both end points (negative columns and
 // rows included), with the cells, numbers, joining lines and links painted
-// by the main window's grid painters.
+// by the main window's grid painters. A grid grown to negative columns or
+// rows is framed as a whole and numbered along its lowest row and column,
+// outside the drawing.
 //
 // Picture pixels are the main window's image pixels: grid point (0, 0) lies
 // at (10, H - 10) with H the height of the grid's rows 0 and up; the parts
@@ -39,7 +44,11 @@ public:
     GridPoint gridPointAt(ImagePoint p) const;
 
     // Paints region with the walk's first `shown` cells into a bitmap of the
-    // region's size; region.left, region.top is its pixel (0, 0).
+    // region's size; region.left, region.top is its pixel (0, 0). Once the
+    // same region has been rendered again with fewer cells, it paints on
+    // from the nearest checkpoint at or before shown: the picture as it
+    // stood after a whole number of checkpoint intervals of cells, kept on
+    // the way there.
     void render(PixelRect region, int shown);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
@@ -48,18 +57,36 @@ public:
     // region's bitmap that may have changed.
     PixelRect advance(int to);
 
+    // Whether the cells' numbers are painted (the axis numbers always are);
+    // read by the next rendering.
+    void setNumbersDrawn(bool drawn) { numbersDrawn_ = drawn; }
+
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
     int shown() const { return shown_; }
 
 private:
     // The dots and numbers of the grid points in columns low.x to high.x and
-    // rows low.y to high.y, in the order the main window's grid draws them;
-    // with besideMainGrid, only those the grid from (0, 0) does not hold.
+    // rows low.y to high.y, the numbers along the grid's lowest row and
+    // column; with besideMainGrid, only those the grid from (0, 0) does not
+    // hold, in the order the main window's grid draws them.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
+    // Keeps the bitmap's picture with the walk's first shown_ cells, and all
+    // that painting on from it reads: the canvas and the cell numbering.
+    void keepCheckpoint();
 
-    TextRenderer& text_;
+    // The picture after `shown` cells (-1: the grid alone).
+    struct Checkpoint {
+        int shown;
+        BitmapDevice picture;
+        Canvas canvas;
+        DrawState state;
+    };
+
+    // The numbers are drawn through a cache: a picture is painted again on
+    // every step back, drag and scroll, with the same numbers.
+    TextCache text_;
     const TracedLine* traced_ = nullptr;
     DrawState state_;
     GridPoint lowest_;
@@ -69,7 +96,13 @@ private:
 
     PixelRect region_;
     int shown_ = 0;
+    bool numbersDrawn_ = true;
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
+    // For the bitmap of render, from the first step back on: by rising
+    // shown, one every checkpointEvery_ cells.
+    bool keepCheckpoints_ = false;
+    std::vector<Checkpoint> checkpoints_;
+    int checkpointEvery_ = 0;
 };

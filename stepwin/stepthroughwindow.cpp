@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -30,19 +31,17 @@
 #include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisiontablemodel.h"
+#include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
 #include "stepwin/stepanalysis.h"
 #include "stepwin/stepgridview.h"
+#include "stepwin/stephelpdialog.h"
+#include "stepwin/stepmarks.h"
 #include "stepwin/steptimeline.h"
 #include "stepwin/sweepchartdialog.h"
 #include "stepwin/walklisting.h"
 
 namespace {
-
-// The candidates of the current decision: the cell chosen in the orange of
-// the current cell's frame, the one turned down in dark gray.
-constexpr Colour kChosenColour{0x008CFF};
-constexpr Colour kTurnedDownColour{0x6E6E6E};
 
 // A panel of two columns of text, one line a row.
 QTableWidget* makeTextPanel(QWidget* parent, const QString& name) {
@@ -104,10 +103,24 @@ QString refusalText(IdealBand::Refusal refusal) {
     return {};
 }
 
-// A legend entry: a square of the colour and its text.
+// A legend entry: a square of the colour and its text, held together so
+// that the legend breaks only between entries.
 QString legendEntry(Colour c, std::string_view caption) {
-    return QStringLiteral("<span style=\"color:%1\">\u25A0</span>&nbsp;%2&nbsp;&nbsp;&nbsp; ")
-        .arg(toQColor(c).name(), text(caption).toHtmlEscaped());
+    return QStringLiteral("<span style=\"white-space:nowrap\">%1&nbsp;%2</span>&nbsp;&nbsp;&nbsp; ")
+        .arg(colourSwatch(c), text(caption).toHtmlEscaped());
+}
+
+// A dock that can be moved, floated and closed (the View menu shows it
+// again).
+QDockWidget* addDock(QMainWindow& window, const QString& title, const QString& name, QWidget* content,
+                     Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(title, &window);
+    dock->setObjectName(name);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                      QDockWidget::DockWidgetClosable);
+    dock->setWidget(content);
+    window.addDockWidget(area, dock);
+    return dock;
 }
 
 void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
@@ -122,6 +135,7 @@ StepThroughWindow::StepThroughWindow(char32_t decimalSeparator, QWidget* parent)
     setWindowTitle(tr("Step Through"));
     createControls();
     createActions();
+    createHelp();
     resize(1100, 720);
 }
 
@@ -192,24 +206,33 @@ void StepThroughWindow::createControls() {
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
     runs_->setAccessibleName(tr("Runs"));
+    runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
-    auto* dock = new QDockWidget(tr("Decisions"), this);
-    dock->setObjectName(QStringLiteral("decisions"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(side);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    // The panel's lines first: two thirds of the height to them.
+    side->setStretchFactor(0, 2);
+    side->setStretchFactor(1, 1);
+    decisionsDock_ = addDock(*this, tr("Decisions"), QStringLiteral("decisions"), side,
+                             Qt::RightDockWidgetArea);
     // The algorithm shares the decisions' place, a tab each.
-    auto* algorithmDock = new QDockWidget(tr("Algorithm"), this);
-    algorithmDock->setObjectName(QStringLiteral("algorithm"));
-    algorithmDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    algorithm_ = new QTextBrowser(algorithmDock);
+    algorithm_ = new QTextBrowser(this);
     algorithm_->setFocusPolicy(Qt::NoFocus);
     algorithm_->setAccessibleName(tr("Algorithm"));
-    algorithmDock->setWidget(algorithm_);
-    addDockWidget(Qt::RightDockWidgetArea, algorithmDock);
-    tabifyDockWidget(dock, algorithmDock);
-    dock->raise();
+    algorithmDock_ = addDock(*this, tr("Algorithm"), QStringLiteral("algorithm"), algorithm_,
+                             Qt::RightDockWidgetArea);
+    tabifyDockWidget(decisionsDock_, algorithmDock_);
+    decisionsDock_->raise();
+    plot_ = new ErrorPlotView(this);
+    plotDock_ = addDock(*this, tr("Error Terms"), QStringLiteral("errorterms"), plot_,
+                        Qt::BottomDockWidgetArea);
+    // The grid's column reaches down to the window's bottom; the chart sits
+    // under the grid, beside the decisions.
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    zoomLabel_ = new QLabel(this);
+    zoomLabel_->setAccessibleName(tr("Zoom"));
+    statusBar()->addWidget(zoomLabel_);
     capNote_ = new QLabel(this);
     capNote_->setAccessibleName(tr("Thickness note"));
     statusBar()->addWidget(capNote_, 1);
@@ -222,11 +245,20 @@ void StepThroughWindow::createControls() {
     connect(timeline_, &StepTimeline::positionChanged, this, &StepThroughWindow::showPosition);
     connect(view_, &StepGridView::startMoved, this, [this](GridPoint p) { moveEndPoint(true, p); });
     connect(view_, &StepGridView::endMoved, this, [this](GridPoint p) { moveEndPoint(false, p); });
+    connect(view_, &StepGridView::zoomChanged, this, [this] { zoomLabel_->setText(view_->zoomText()); });
+    connect(plot_, &ErrorPlotView::positionChosen, timeline_, &StepTimeline::setPosition);
+    connect(runs_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            &StepThroughWindow::chooseRunColumns);
     connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
                 const int cell = decisionRowCell(traced_, current.row());
-                if (cell >= 0) timeline_->setPosition(cell + 1);
+                if (cell < 0) return;
+                // The row stays chosen, also that of an empty run, whose
+                // cell belongs to the run after it.
+                rowChosen_ = true;
+                timeline_->setPosition(cell + 1);
+                rowChosen_ = false;
             });
 }
 
@@ -246,7 +278,7 @@ void StepThroughWindow::createActions() {
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fit = viewMenu->addAction(tr("Fit Line"));
+    QAction* fit = viewMenu->addAction(tr("Fit Drawing"));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);
     fill_ = viewMenu->addAction(tr("Fill Cells"));
     fill_->setCheckable(true);
@@ -266,6 +298,47 @@ void StepThroughWindow::createActions() {
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(sweepChart_, &QAction::triggered, this, &StepThroughWindow::showSweepChart);
+    viewMenu->addSeparator();
+    viewMenu->addAction(decisionsDock_->toggleViewAction());
+    viewMenu->addAction(algorithmDock_->toggleViewAction());
+    viewMenu->addAction(plotDock_->toggleViewAction());
+}
+
+void StepThroughWindow::createHelp() {
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    help_ = helpMenu->addAction(tr("Step Through Help"));
+    help_->setShortcut(QKeySequence::HelpContents);
+    keys_ = helpMenu->addAction(tr("Keys and Mouse"));
+    connect(help_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
+    connect(keys_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
+    for (const auto& [caption, section] :
+         {std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+          std::pair{tr("Colours and Overlays"), QStringLiteral("colours")},
+          std::pair{tr("The Error Terms"), QStringLiteral("chart")}}) {
+        QAction* action = helpMenu->addAction(caption);
+        connect(action, &QAction::triggered, this, [this, section] { showHelp(section); });
+    }
+}
+
+void StepThroughWindow::showHelp(const QString& section) {
+    if (!helpDialog_) helpDialog_ = new StepHelpDialog(this);
+    helpDialog_->show();
+    helpDialog_->raise();
+    helpDialog_->showSection(section);
+}
+
+void StepThroughWindow::chooseRunColumns(QPoint at) {
+    QMenu menu(this);
+    QHeaderView* header = runs_->horizontalHeader();
+    for (int column = 0; column < runsModel_->columnCount(); ++column) {
+        QAction* action =
+            menu.addAction(runsModel_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        action->setCheckable(true);
+        action->setChecked(!header->isSectionHidden(column));
+        connect(action, &QAction::toggled, header,
+                [header, column](bool shown) { header->setSectionHidden(column, !shown); });
+    }
+    menu.exec(header->mapToGlobal(at));
 }
 
 void StepThroughWindow::createKeys(QWidget* area) {
@@ -342,10 +415,13 @@ void StepThroughWindow::redraw() {
     const int cellCount = static_cast<int>(traced_.trace.cells.size());
     filling_ = true;
     runsModel_->setLine(traced_);
+    // The rows in view decide the widths, so more columns fit.
+    runs_->resizeColumnsToContents();
     filling_ = false;
     timeline_->setCells(cellCount, std::move(runStarts));
     if (atEnd) timeline_->last();
     view_->lineChanged(timeline_->position());
+    plot_->setPlot(errorPlot(traced_));
     updateOverlay();
     showPosition(timeline_->position());
 }
@@ -442,6 +518,8 @@ void StepThroughWindow::showSweepChart() {
 
 void StepThroughWindow::showPosition(int shown) {
     view_->setShown(shown);
+    plot_->setPosition(shown);
+    zoomLabel_->setText(view_->zoomText());
     showOverlay(shown);
     const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
     setRowCount(decisions_, static_cast<int>(decisions.size()));
@@ -454,7 +532,7 @@ void StepThroughWindow::showPosition(int shown) {
     decisions_->resizeRowsToContents();
     showListing(shown);
     if (shown > 0) {
-        showRunOf(shown - 1);
+        if (!rowChosen_) showRunOf(shown - 1);
     } else {
         // The set-up belongs to no run.
         filling_ = true;

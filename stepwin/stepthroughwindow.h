@@ -12,13 +12,16 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QTableView;
 class QTableWidget;
 class QTextBrowser;
 class DecisionTableModel;
+class ErrorPlotView;
 class StepGridView;
+class StepHelpDialog;
 class SweepChartDialog;
 class StepTimeline;
 
@@ -53,6 +56,12 @@ public:
     QLineEdit* thicknessEdit() const { return thickness_; }
     QLineEdit* variationEdit() const { return variation_; }
     QComboBox* methodBox() const { return method_; }
+    ErrorPlotView* errorPlotView() const { return plot_; }
+    QLabel* zoomLabel() const { return zoomLabel_; }
+    QAction* helpAction() const { return help_; }
+    QAction* keysAction() const { return keys_; }
+    // Null until the help is first shown.
+    StepHelpDialog* helpDialog() const { return helpDialog_; }
     // The overlay's figures and legend, hidden while no overlay is on.
     QLabel* figuresLabel() const { return figures_; }
     QLabel* legendLabel() const { return legend_; }
@@ -79,6 +88,10 @@ private:
     void createControls();
     void createActions();
     void createKeys(QWidget* area);
+    void createHelp();
+    void showHelp(const QString& section);
+    // A right click on the runs table's header offers its columns to show.
+    void chooseRunColumns(QPoint at);
     StepTexts texts() const;
     // The inputs read as a thick walk reads them, whatever the method.
     ThickLine thickLine() const;
@@ -124,5 +137,14 @@ private:
     QLabel* figures_ = nullptr;
     QLabel* legend_ = nullptr;
     SweepChartDialog* chartDialog_ = nullptr;
+    ErrorPlotView* plot_ = nullptr;
+    QLabel* zoomLabel_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* keys_ = nullptr;
+    StepHelpDialog* helpDialog_ = nullptr;
+    QDockWidget* decisionsDock_ = nullptr;
+    QDockWidget* algorithmDock_ = nullptr;
+    QDockWidget* plotDock_ = nullptr;
     bool filling_ = false;  // the controls are being filled, not edited
+    bool rowChosen_ = false;  // the timeline follows a row chosen in the runs table
 };

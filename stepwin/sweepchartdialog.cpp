@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "charts/sweepchart.h"
@@ -30,7 +31,11 @@ SweepChartDialog::SweepChartDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(kSweepPictureSize);
+    // The picture's size, within the screen (on a laptop's 1366 by 768 the
+    // charts share its height).
+    constexpr int kFrameRoom = 60;
+    const QSize room = screen()->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
+    resize(kSweepPictureSize.boundedTo(room));
 }
 
 void SweepChartDialog::setSweep(const Sweep& sweep) {

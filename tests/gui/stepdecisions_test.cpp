@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr QRgb kChosen = 0xFFFF8C00;
-constexpr QRgb kTurnedDown = 0xFF6E6E6E;
+constexpr QRgb kChosen = 0xFFCC79A7;
+constexpr QRgb kTurnedDown = 0xFF505050;
 
 class StepDecisionsTest : public OpenStepWindowTest {
 protected:

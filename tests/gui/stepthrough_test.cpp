@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "animation/framecounts.h"
 #include "gifreading.h"
 #include "printers.h"
 #include "refusedsave.h"
@@ -37,7 +36,7 @@ namespace {
 constexpr QRgb kSilver = 0xFFC0C0C0;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
-constexpr QRgb kCurrentMark = 0xFFFF8C00;
+constexpr QRgb kCurrentMark = 0xFFF0E442;  // the yellow of the current cell's frame
 
 class StepThroughTest : public ShownWindowTest {
 protected:
@@ -50,7 +49,7 @@ protected:
         form->pictureMenu()->stepThroughAction()->trigger();
         StepThroughWindow* window = launcher->window();
         if (window) {
-            window->resize(1000, 700);
+            window->resize(1100, 860);
             QApplication::processEvents();
             window->gridView()->fitLine();
         }
@@ -119,14 +118,15 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
               QString::fromUtf8("distance -12 \u2264 limit 187.97 \u2192 paint this cell"));
     EXPECT_EQ(window->decision("Spine step"), "1 (2nd of 17): diagonal step");
     // Run 1 is shown as painted; the current cell is framed just outside
-    // its square; cell 7 at (5, 3) is not shown yet.
+    // its square (above the red link, which the frame leaves alone); cell 7
+    // at (5, 3) is not shown yet.
     EXPECT_EQ(leftOutline(view, {2, 7}), kSilver);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 2}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     EXPECT_EQ(leftOutline(view, {5, 3}), kWhite);
     window->timeline()->slider()->setValue(8);
     EXPECT_NE(leftOutline(view, {5, 3}), kWhite);
-    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 0)),
+    EXPECT_EQ(shownPixel(view, view->widgetPoint({5, 3}) - QPoint(11 * view->zoom(), 5 * view->zoom())),
               kCurrentMark);
     // Back again: it is gone.
     window->timeline()->slider()->setValue(7);
@@ -310,7 +310,7 @@ TEST_F(StepThroughTest, GifReadsBackFrameByFrameWithItsDelays) {
     ASSERT_EQ(gif.frames.size(), 18u);
     EXPECT_EQ(gif.delays.front(), 12);
     EXPECT_EQ(gif.delays[16], 12);
-    EXPECT_EQ(gif.delays.back(), heldFrameMs(120) / 10);
+    EXPECT_EQ(gif.delays.back(), 200);  // held for 2 s
     const QImage last = QImage::fromData(window->pictureAsPng()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(gif.frames.back(), last);
     const QImage third = QImage::fromData(stepPictureAsPng(window->tracedLine(), 3));

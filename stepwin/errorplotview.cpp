@@ -1,0 +1,186 @@
+#include "stepwin/errorplotview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/qtext.h"
+
+namespace {
+
+// Okabe and Ito's colours, with a dash of their own, so the series are told
+// apart without colour too.
+struct SeriesStyle {
+    QColor colour;
+    Qt::PenStyle dash;
+};
+constexpr int kMaxStyles = 2;
+const SeriesStyle kErrorStyles[kMaxStyles] = {{QColor(0x00, 0x72, 0xB2), Qt::SolidLine},
+                                              {QColor(0xD5, 0x5E, 0x00), Qt::DashLine}};
+const SeriesStyle kDistanceStyle{QColor(0x00, 0x9E, 0x73), Qt::SolidLine};
+const SeriesStyle kLimitStyle{QColor(0xCC, 0x79, 0xA7), Qt::DashDotLine};
+const SeriesStyle kThresholdStyle{QColor(0x00, 0x00, 0x00), Qt::DotLine};
+constexpr int kLabelWidth = 56;  // room for the axis numbers on the left
+constexpr int kGap = 6;
+
+struct Band {
+    QRectF area;
+    double lowest = 0.0;
+    double highest = 1.0;
+
+    double y(double value) const {
+        const double span = highest > lowest ? highest - lowest : 1.0;
+        return area.bottom() - (value - lowest) / span * area.height();
+    }
+};
+
+Band bandOf(QRectF area, const std::vector<const ErrorPlot::Series*>& series, double extra) {
+    Band band{area, extra, extra};
+    for (const ErrorPlot::Series* s : series)
+        for (const double v : s->values) {
+            band.lowest = std::min(band.lowest, v);
+            band.highest = std::max(band.highest, v);
+        }
+    if (band.highest == band.lowest) band.highest = band.lowest + 1.0;
+    return band;
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 6);
+}
+
+}  // namespace
+
+ErrorPlotView::ErrorPlotView(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(tr("Error terms"));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ErrorPlotView::setPlot(ErrorPlot plot) {
+    plot_ = std::move(plot);
+    update();
+}
+
+void ErrorPlotView::setPosition(int shown) {
+    shown_ = shown;
+    update();
+}
+
+QRectF ErrorPlotView::plotArea() const {
+    const int legend = fontMetrics().height() + 2;
+    return QRectF(kLabelWidth, legend + kGap, std::max(1, width() - kLabelWidth - kGap),
+                  std::max(1, height() - legend - 2 * kGap));
+}
+
+double ErrorPlotView::cellX(int cell) const {
+    const QRectF area = plotArea();
+    const auto count = static_cast<double>(std::max<std::size_t>(1, plot_.cellCount()));
+    return area.left() + (cell + 0.5) * area.width() / count;
+}
+
+int ErrorPlotView::positionAt(double x) const {
+    const QRectF area = plotArea();
+    const auto count = static_cast<int>(plot_.cellCount());
+    if (count == 0) return 0;
+    const int cell = static_cast<int>(std::floor((x - area.left()) / area.width() * count));
+    return std::clamp(cell, 0, count - 1) + 1;
+}
+
+void ErrorPlotView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || plot_.cellCount() == 0) return;
+    emit positionChosen(positionAt(event->position().x()));
+}
+
+void ErrorPlotView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || plot_.cellCount() == 0) return;
+    emit positionChosen(positionAt(event->position().x()));
+}
+
+void ErrorPlotView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = plotArea();
+    const QFontMetrics metrics = fontMetrics();
+    const bool thick = !plot_.distance.values.empty();
+    const double bandGap = metrics.height() + kGap;  // room for both bands' numbers
+    const double half = thick ? (area.height() - bandGap) / 2 : area.height();
+    std::vector<const ErrorPlot::Series*> errors;
+    for (const ErrorPlot::Series& s : plot_.errors) errors.push_back(&s);
+    const Band errorBand = bandOf(QRectF(area.left(), area.top(), area.width(), half), errors,
+                                  plot_.threshold);
+    Band distanceBand;
+    if (thick)
+        distanceBand = bandOf(QRectF(area.left(), area.bottom() - half, area.width(), half),
+                              {&plot_.distance, &plot_.limit}, 0.0);
+
+    // The legend: a stroke of each series' pen before its name.
+    double legendX = kGap;
+    const auto legendEntry = [&](const QString& name, const SeriesStyle& style) {
+        const double y = metrics.height() / 2.0 + 1;
+        painter.setPen(QPen(style.colour, 2, style.dash));
+        painter.drawLine(QPointF(legendX, y), QPointF(legendX + 22, y));
+        legendX += 26;
+        painter.setPen(palette().text().color());
+        painter.drawText(QPointF(legendX, metrics.ascent() + 1), name);
+        legendX += metrics.horizontalAdvance(name) + 14;
+    };
+    for (std::size_t i = 0; i < plot_.errors.size() && i < kMaxStyles; ++i)
+        legendEntry(toQString(plot_.errors[i].name), kErrorStyles[i]);
+    legendEntry(tr("threshold dx \u2212 2\u00B7dy"), kThresholdStyle);
+    if (thick) {
+        legendEntry(toQString(plot_.distance.name), kDistanceStyle);
+        legendEntry(tr("limit"), kLimitStyle);
+    }
+
+    const auto frame = [&](const Band& band, double mark, const QString& markName) {
+        painter.setPen(palette().mid().color());
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(band.area);
+        painter.setPen(palette().text().color());
+        const QRectF labels(0, band.area.top() - metrics.height() / 2.0, kLabelWidth - 4,
+                            metrics.height());
+        painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, numberText(band.highest));
+        painter.drawText(labels.translated(0, band.area.height()), Qt::AlignRight | Qt::AlignVCenter,
+                         numberText(band.lowest));
+        if (!markName.isEmpty())
+            painter.drawText(labels.translated(0, band.y(mark) - band.area.top()),
+                             Qt::AlignRight | Qt::AlignVCenter, markName);
+    };
+    const auto curve = [&](const Band& band, const ErrorPlot::Series& series, const SeriesStyle& style) {
+        QPainterPath path;
+        for (std::size_t i = 0; i < series.values.size(); ++i) {
+            const QPointF p(cellX(static_cast<int>(i)), band.y(series.values[i]));
+            if (i == 0)
+                path.moveTo(p);
+            else
+                path.lineTo(p);
+        }
+        painter.setPen(QPen(style.colour, 1.5, style.dash));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    };
+
+    frame(errorBand, plot_.threshold, numberText(plot_.threshold));
+    painter.setPen(QPen(kThresholdStyle.colour, 1, kThresholdStyle.dash));
+    painter.drawLine(QPointF(area.left(), errorBand.y(plot_.threshold)),
+                     QPointF(area.right(), errorBand.y(plot_.threshold)));
+    for (std::size_t i = 0; i < plot_.errors.size() && i < kMaxStyles; ++i)
+        curve(errorBand, plot_.errors[i], kErrorStyles[i]);
+    if (thick) {
+        frame(distanceBand, 0.0, {});
+        curve(distanceBand, plot_.limit, kLimitStyle);
+        curve(distanceBand, plot_.distance, kDistanceStyle);
+    }
+
+    // The current cell: a vertical bar across both bands.
+    if (shown_ > 0 && shown_ <= static_cast<int>(plot_.cellCount())) {
+        const double x = cellX(shown_ - 1);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().text().color(), 2));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+}

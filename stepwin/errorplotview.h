@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "stepwin/errorplot.h"
+
+// A small chart of a walk's terms over the whole walk: above, the error
+// terms against the step threshold; below, for the thick walks, the
+// distance term against the thickness limit. The current cell is marked;
+// a click or a drag chooses the position of the timeline.
+class ErrorPlotView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ErrorPlotView(QWidget* parent = nullptr);
+
+    void setPlot(ErrorPlot plot);
+    const ErrorPlot& plot() const { return plot_; }
+    // The timeline's position: cells 0 to shown - 1 are shown.
+    void setPosition(int shown);
+
+    // The x in widget coordinates at which cell i is plotted, and the
+    // timeline position that makes the cell under x current.
+    double cellX(int cell) const;
+    int positionAt(double x) const;
+
+    QSize sizeHint() const override { return {420, 170}; }
+    QSize minimumSizeHint() const override { return {200, 110}; }
+
+signals:
+    void positionChosen(int shown);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QRectF plotArea() const;
+
+    ErrorPlot plot_;
+    int shown_ = 0;
+};
