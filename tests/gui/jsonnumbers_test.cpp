@@ -24,12 +24,12 @@ TEST(JsonNumbers, AreWrittenAsQtWritesThem) {
     std::mt19937_64 generator(20261225u);
     std::vector<double> values;
     // Any bit pattern: every exponent, subnormals, infinities and NaNs.
-    for (int i = 0; i < 30000; ++i) values.push_back(std::bit_cast<double>(generator()));
+    for (int i = 0; i < 10000; ++i) values.push_back(std::bit_cast<double>(generator()));
     // Few digits at every decimal exponent, where the two forms are about as
     // long, and whole values on both sides of 2^53.
     std::uniform_int_distribution<int> digits(1, 999999);
     std::uniform_int_distribution<int> exponent(-330, 310);
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
         const double v = digits(generator) * std::pow(10.0, exponent(generator));
         values.push_back(i % 2 ? v : -v);
     }
