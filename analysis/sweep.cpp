@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -14,6 +15,22 @@ namespace {
 
 // The most threads a sweep draws on.
 constexpr unsigned kMaxSweepThreads = 8;
+
+// A thread that is joined when it goes, as a std::jthread is, which older
+// standard libraries (libc++ 13) lack.
+class JoiningThread {
+public:
+    template <class Work>
+    explicit JoiningThread(Work& work) : thread_(std::ref(work)) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    ~JoiningThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -63,7 +80,7 @@ std::variant<Sweep, IdealBand::Refusal> sweepAngles(const SweepInputs& inputs) {
     };
     {
         const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSweepThreads) - 1;
-        std::vector<std::jthread> threads;
+        std::vector<JoiningThread> threads;
         for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
         work();
     }
