@@ -1,21 +1,15 @@
 // The Step Through view: its own inputs, filled from the drawing's when the
 // view is opened; the grown grid; the timeline and its keys; the panels.
 
+import { fillControls, inputControls, readControls } from './controls.js';
 import { StepGrid } from './stepgrid.js';
 import { chooseRun, showDecisions, showListing, showRuns } from './steppanel.js';
 import { Timeline } from './timeline.js';
 
 const element = (id) => document.getElementById(id);
 
-const boxes = {
-  start: element('step-start'),
-  end: element('step-end'),
-  thickness: element('step-thickness'),
-  variation: element('step-variation'),
-};
+const form = inputControls('step-');
 const methodList = element('step-method');
-const patternList = element('step-pattern');
-const startPoints = element('step-startpoints');
 
 // How long the runs table waits for the inputs to rest before it is
 // written again: a row of reals takes its time, and a drag changes the
@@ -38,7 +32,7 @@ export class StepView {
       methodList.add(new Option(method.caption));
       this.methodKeys.push(method.key);
     }
-    for (const name of core.patternNames()) patternList.add(new Option(name));
+    for (const name of core.patternNames()) form.patternList.add(new Option(name));
     this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
       (which, point) => this.moveEndPoint(which, point));
     this.timeline = new Timeline((position) => this.showPosition(position));
@@ -47,23 +41,13 @@ export class StepView {
   }
 
   inputs() {
-    return {
-      start: boxes.start.value,
-      end: boxes.end.value,
-      thickness: boxes.thickness.value,
-      variation: boxes.variation.value,
-      pattern: patternList.selectedIndex,
-      startPointsOnly: startPoints.checked,
-      method: this.methodKeys[Math.max(0, methodList.selectedIndex)],
-    };
+    return { ...readControls(form), method: this.methodKeys[Math.max(0, methodList.selectedIndex)] };
   }
 
   // Fills the inputs and draws their line, fitted, at position (every cell
   // shown when none is given).
   setInputs(inputs, position = null) {
-    for (const [key, box] of Object.entries(boxes)) box.value = inputs[key];
-    patternList.selectedIndex = inputs.pattern;
-    startPoints.checked = inputs.startPointsOnly;
+    fillControls(form, inputs);
     methodList.selectedIndex = Math.max(0, this.methodKeys.indexOf(inputs.method));
     this.redraw(true);
     this.grid.fit();
@@ -116,7 +100,7 @@ export class StepView {
   }
 
   moveEndPoint(which, point) {
-    boxes[which].value = `${point.x}  ${point.y}`;
+    form.boxes[which].value = `${point.x}  ${point.y}`;
     this.redraw();
   }
 
@@ -160,8 +144,9 @@ export class StepView {
   }
 
   listen() {
-    for (const box of [...Object.values(boxes), methodList, patternList, startPoints]) {
-      box.addEventListener(box === startPoints || box.tagName === 'SELECT' ? 'change' : 'input', () => this.redraw());
+    for (const box of Object.values(form.boxes)) box.addEventListener('input', () => this.redraw());
+    for (const control of [methodList, form.patternList, form.startPoints]) {
+      control.addEventListener('change', () => this.redraw());
     }
     element('step-inputs').addEventListener('submit', (event) => event.preventDefault());
     element('step-keys').addEventListener('keydown', (event) => this.onKey(event));
