@@ -87,7 +87,7 @@ export class Timeline {
       this.startTimer();
     }
     this.play.setAttribute('aria-pressed', String(Boolean(this.timer)));
-    this.play.textContent = this.timer ? '||' : '\u25B6';
+    this.play.textContent = this.timer ? 'Pause' : 'Play';
   }
 
   playing() {
