@@ -54,6 +54,13 @@ QTableWidget* makeTextPanel(QWidget* parent, const QString& name) {
     table->setWordWrap(true);
     table->setFocusPolicy(Qt::NoFocus);
     table->setAccessibleName(name);
+    // The lines wrap to the values' column: when its width changes (the
+    // panel resized, or its scroll bar shown or hidden by a change of
+    // lines) they are sized again, so that none is cut short. Queued: while
+    // the header tells of the change it still reports the old width.
+    QObject::connect(
+        table->horizontalHeader(), &QHeaderView::sectionResized, table,
+        [table] { table->resizeRowsToContents(); }, Qt::QueuedConnection);
     return table;
 }
 

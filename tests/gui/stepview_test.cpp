@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -354,6 +355,27 @@ TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
     }
     EXPECT_GT(checked, 30);
     EXPECT_GE(widest, 100);
+}
+
+TEST_F(StepViewTest, EveryPanelLineIsTallEnoughForItsText) {
+    // At the double step of run 3 the lines outgrow the panel, whose scroll
+    // bar then narrows the values' column.
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    QTableWidget* panel = window->decisionsPanel();
+    for (const int shown : {0, 18, 105, 1}) {
+        window->timeline()->setPosition(shown);
+        // The layout shows or hides the scroll bar, the header then resizes
+        // the column, and the lines are sized again: an event loop pass each.
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        std::vector<int> heights;
+        for (int row = 0; row < panel->rowCount(); ++row) heights.push_back(panel->rowHeight(row));
+        // Sized again for the column as it is now, no line changes.
+        panel->resizeRowsToContents();
+        for (int row = 0; row < panel->rowCount(); ++row)
+            EXPECT_EQ(heights[static_cast<std::size_t>(row)], panel->rowHeight(row))
+                << "position " << shown << ": " << panel->item(row, 0)->text().toStdString() << " | "
+                << panel->item(row, 1)->text().toStdString();
+    }
 }
 
 TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
