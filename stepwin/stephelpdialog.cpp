@@ -26,7 +26,7 @@ QString keys() {
            row("Page Down / Page Up", "first cell of the next run / of this run (of the run before when there already)") +
            row("Home / End", "the empty grid / all cells") +
            row("Space", "play or pause, at the speed beside the timeline") +
-           row("+ / -", "zoom in / out") +
+           row("+ / -", "zoom in / out, about the current cell while it is in view") +
            QStringLiteral("</table><p>Everywhere in the window:</p><table>") +
            row("Ctrl++ / Ctrl+-", "zoom in / out, down to an eighth of the picture's size") +
            row("Ctrl+0", "fit the drawing: the largest zoom at which all its cells and both end points are in view") +
@@ -34,7 +34,7 @@ QString keys() {
            row("Ctrl+M", "View \u25B8 Compare Methods") + row("Ctrl+W or Ctrl+F4", "close the window, by the desktop's custom") +
            row("F1", "this help") +
            QStringLiteral("</table><p>Mouse:</p><table>") +
-           row("Ctrl+wheel", "zoom around the pointer") +
+           row("Ctrl+wheel", "zoom around the pointer; a current cell in view stays in view") +
            row("drag the background", "move the picture (or use the scroll bars)") +
            row("drag the start or end cell", "move that end point; the drawing follows at once") +
            row("click or drag on the error chart", "make the cell under the pointer the current one") +

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QRegularExpression>
 #include <cmath>
 #include <memory>
@@ -165,6 +166,38 @@ TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
     timeline->first();
     timeline->next();
     EXPECT_TRUE(inView({0, 0}));
+}
+
+TEST_F(StepViewTest, ZoomingByKeysOrWheelKeepsTheCurrentCellInView) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    StepGridView* view = window->gridView();
+    view->setZoom(1);
+    window->timeline()->setPosition(18);
+    const GridPoint current = cell(17).point;
+    ASSERT_TRUE(squareInView(current));
+    // The keys zoom about the current cell: it stays where it is, but for
+    // the rounding to the new zoom's pixels.
+    const QPoint before = view->widgetPoint(current);
+    view->zoomIn();
+    EXPECT_LE((view->widgetPoint(current) - before).manhattanLength(), 2);
+    for (int step = 0; step < 12; ++step) {
+        view->zoomIn();
+        ASSERT_TRUE(squareInView(current)) << "zoom " << view->zoom();
+    }
+    view->setZoom(1);
+    window->timeline()->last();
+    const GridPoint last = cell(104).point;
+    ASSERT_TRUE(squareInView(last));
+    // The wheel zooms about the pointer, here the view's far corner, and
+    // then brings the current cell back into view.
+    const QPointF corner(2, view->viewport()->height() - 2);
+    for (int step = 0; step < 4; ++step) {
+        QWheelEvent wheel(corner, view->viewport()->mapToGlobal(corner), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        ASSERT_TRUE(squareInView(last)) << "zoom " << view->zoom();
+    }
+    EXPECT_EQ(view->zoom(), 5);
 }
 
 TEST_F(StepViewTest, ZoomGoesBelowOneAndFitShowsTheWholeDrawing) {
