@@ -85,14 +85,17 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A text whose blanks do not break: a line wraps only between such texts.
+QString unbroken(QString s) { return s.replace(QLatin1Char(' '), QChar(0x00A0)); }
+
 QString figuresText(const CoverageFigures& f, char32_t separator) {
     const auto figure = [](std::string_view label, const QString& value) {
-        return text(label) + QStringLiteral(": ") + value;
+        return unbroken(text(label) + QStringLiteral(": ") + value);
     };
     QString area = QString::number(f.bandArea, 'f', 2);
     area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
-    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QStringLiteral(" (") +
-                           figure(kBandAreaLabel, area) + QLatin1Char(')'),
+    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QChar(0x00A0) +
+                           QLatin1Char('(') + figure(kBandAreaLabel, area) + QLatin1Char(')'),
                        figure(kIdealLabel, QString::number(f.ideal)),
                        figure(kMissingLabel, QString::number(f.missing)),
                        figure(kExtraLabel, QString::number(f.extra)),
@@ -467,7 +470,8 @@ void StepThroughWindow::updateOverlay() {
         for (const TracedLine* walk : {&perpendicular, &parallel}) {
             const auto analysed = analyseTracedLine(*walk);
             const auto* a = std::get_if<StepAnalysis>(&analysed);
-            figures << text(methodCaption(walk->method)) + QStringLiteral(":   ") +
+            figures << unbroken(text(methodCaption(walk->method)) + QLatin1Char(':')) +
+                           QStringLiteral("   ") +
                            (a ? figuresText(a->analysis.figures, separator_)
                               : refusalText(std::get<IdealBand::Refusal>(analysed)));
         }
