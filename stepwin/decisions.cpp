@@ -312,6 +312,12 @@ std::u32string roundedText(double value, char32_t separator) {
     return text;
 }
 
+std::u32string withMinusSigns(std::u32string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == U'-' && text[i + 1] >= U'0' && text[i + 1] <= U'9') text[i] = U'\u2212';
+    return text;
+}
+
 std::u32string stepName(DrawingMethod method, StepKind kind) {
     const bool across = method == DrawingMethod::ThickParallel;
     switch (kind) {

@@ -30,6 +30,7 @@
 #include "platform/qt/qtext.h"
 #include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
+#include "stepwin/decisions.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
@@ -537,7 +538,7 @@ void StepThroughWindow::showPosition(int shown) {
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];
         decisions_->item(row, 0)->setText(toQString(d.name));
-        decisions_->item(row, 1)->setText(toQString(d.value));
+        decisions_->item(row, 1)->setText(toQString(withMinusSigns(d.value)));
     }
     decisions_->resizeColumnToContents(0);
     decisions_->resizeRowsToContents();
@@ -570,7 +571,7 @@ void StepThroughWindow::showListing(int shown) {
         html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
                                "<td%1><font color=\"#555555\">%4</font></td></tr>")
                     .arg(tint, QString::number(7 * indent), text,
-                         toQString(line.values).toHtmlEscaped());
+                         toQString(withMinusSigns(line.values)).toHtmlEscaped());
     }
     algorithm_->setHtml(html + QStringLiteral("</table>"));
 }

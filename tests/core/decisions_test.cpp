@@ -399,4 +399,19 @@ TEST(Decisions, CountedTextSaysThePlaceAndItsOrdinal) {
         EXPECT_EQ(printable(countedText(index, 105)), printable(text)) << index;
 }
 
+TEST(Decisions, TheWindowShowsMinusSignsOnlyWhereNumbersBegin) {
+    const std::vector<std::pair<std::u32string_view, std::u32string_view>> cases = {
+        {U"run error -16 < threshold 4 \u2192 up", U"run error \u221216 < threshold 4 \u2192 up"},
+        {U"4.75 = 5.5 + 3\u00B7(-4) / 16", U"4.75 = 5.5 + 3\u00B7(\u22124) / 16"},
+        {U"-8", U"\u22128"},
+        {U"distance -0.12 cells, limit -1", U"distance \u22120.12 cells, limit \u22121"},
+        {U"none yet: the set-up", U"none yet: the set-up"},
+        {U"x \u2192 \u2212x", U"x \u2192 \u2212x"},
+        {U"dx - 2", U"dx - 2"},
+        {U"ends with -", U"ends with -"},
+        {U"", U""}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(printable(withMinusSigns(std::u32string(text))), printable(shown)) << printable(text);
+}
+
 }  // namespace

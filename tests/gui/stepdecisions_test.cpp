@@ -8,6 +8,8 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextBrowser>
@@ -58,6 +60,29 @@ TEST_F(StepDecisionsTest, PanelTimelineAndRunsTableCountAlike) {
     EXPECT_EQ(runs->model()->index(4, 0).data().toString(), "4");
     EXPECT_EQ(runs->model()->index(4, 3).data().toString(), QString::fromUtf8("23\u201327"));
     EXPECT_TRUE(currentAlgorithmLine().startsWith("    on a double step"));
+}
+
+// Negative numbers read with the minus sign in the panel, the runs table
+// and the algorithm, at every position of a walk with negative terms.
+TEST_F(StepDecisionsTest, NegativeNumbersTakeTheMinusSign) {
+    const QRegularExpression hyphenNumber("-[0-9]");
+    const QString minusEight = QString::fromUtf8("\u22128");
+    window->timeline()->setPosition(3);
+    EXPECT_EQ(window->decision("Run error"), minusEight);
+    EXPECT_EQ(window->decision("Run move"), QString::fromUtf8("run error \u22128 < threshold 4 \u2192 up"));
+    const QAbstractItemModel* runs = window->runsTable()->model();
+    EXPECT_EQ(runs->index(2, 4).data().toString(), QString::fromUtf8("\u22128"));
+    for (int shown = 0; shown <= window->timeline()->cellCount(); ++shown) {
+        window->timeline()->setPosition(shown);
+        QTableWidget* panel = window->decisionsPanel();
+        for (int row = 0; row < panel->rowCount(); ++row)
+            EXPECT_FALSE(panel->item(row, 1)->text().contains(hyphenNumber))
+                << shown << ": " << panel->item(row, 1)->text().toStdString();
+        EXPECT_FALSE(window->algorithmPanel()->toPlainText().contains(hyphenNumber)) << shown;
+    }
+    for (int row = 0; row < runs->rowCount(); ++row)
+        for (int column = 0; column < runs->columnCount(); ++column)
+            EXPECT_FALSE(runs->index(row, column).data().toString().contains(hyphenNumber)) << row;
 }
 
 // Position 7: cell 6 at (5, 2) begins run 1 with run error 0 < 4, so the run
