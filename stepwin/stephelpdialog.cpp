@@ -84,7 +84,7 @@ QString panel() {
            row("Next spine step", "the cells the spine could step to next, chosen and turned down") +
            row("Double step", "whether the step is a double step with an extra run, or whether this run is that extra run") +
            QStringLiteral("</table><p>Thick (par), which steps across the line and draws a run along it at every step:</p><table>") +
-           row("Step across", "the step across the line whose run this is, and how the walk moved: vertical, or diagonal (with an extra run)") +
+           row("Step across", "the step across the line whose run this is, and how the walk moved: vertical, or diagonal (with an extra run, or with one not taken when the limit ended the walk)") +
            row("Walk error", "the error of the walk across the line") +
            row("Start error", "the error the run along the line starts with") +
            row("Thickness", "the thickness of the walk") +
@@ -98,7 +98,7 @@ QString panel() {
                           "first cell; a run of no cells shows the cell the next run begins with. A right click on "
                           "the header chooses the columns shown.</p><table>") +
            row("Cell, Grid point, Error, Threshold, Choice", "Thin Line: the column's cell, its error term, the threshold and the step chosen") +
-           row("Run", "the run's number, from 1") +
+           row("Run", "the run's number, from 0, as the panel counts runs") +
            row("Step", "the step of the walk that drew it; \"extra\" marks the extra run of a double step") +
            row("Start", "the grid point the run starts at") +
            row("Cells", "the numbers of its first and last cells, \"none\" for a run the limit left empty") +

@@ -134,6 +134,10 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
         for (const std::u32string& column : decisionColumns(method))
             EXPECT_TRUE(help.contains(toQString(column))) << toQString(column).toStdString();
     }
+    // The runs table's first column counts as the panel does, from 0.
+    EXPECT_EQ(window->runsTable()->model()->index(0, 0).data().toString(), "0");
+    EXPECT_TRUE(help.contains("the run's number, from 0"));
+    EXPECT_FALSE(help.contains("from 1"));
     // The keys have their own entry, which opens the same page.
     window->helpDialog()->hide();
     window->keysAction()->trigger();
