@@ -129,6 +129,14 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
         {{"--thickness", "2", "--thickness=3", "--json", "-"}, "--thickness is given more than once"},
         {{"--sweep", "s.svg", "--sweep-methods", "perp,par,perp"}, "--sweep-methods names perp twice"},
+        // A sweep writes no drawing, its walk or its animation, and draws
+        // every method of --sweep-methods.
+        {{"--sweep-csv", "s.csv", "--gif", "g.gif"}, "leave out --gif"},
+        {{"--sweep-csv", "s.csv", "--frames", "f"}, "leave out --frames"},
+        {{"--sweep", "s.svg", "--trace", "t.json"}, "leave out --trace"},
+        {{"--sweep", "s.png", "--scale", "2"}, "leave out --scale"},
+        {{"--sweep", "s.svg", "--pattern", "2"}, "leave out --pattern"},
+        {{"--sweep", "s.svg", "--method", "perp"}, "leave out --method"},
         {{"--decimal-separator", "e", "--json", "-"}, "separator cannot be a digit, a sign, e, E or a blank: \"e\""},
         {{"--decimal-separator", "E", "--json", "-"}, "\"E\""},
         {{"--decimal-separator", "7", "--json", "-"}, "\"7\""},
