@@ -546,9 +546,10 @@ void StepThroughWindow::showPosition(int shown) {
     if (shown > 0) {
         if (!rowChosen_) showRunOf(shown - 1);
     } else {
-        // The set-up belongs to no run.
+        // The set-up belongs to no run; the table shows where the walk begins.
         filling_ = true;
         runs_->clearSelection();
+        runs_->scrollToTop();
         filling_ = false;
     }
 }

@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
+    window->timeline()->last();
     window->timeline()->setPosition(30);
     window->timeline()->setPosition(0);
     EXPECT_EQ(window->decision("Cell"), "none yet: the set-up");
@@ -45,6 +46,8 @@ TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
               "187.968078613281 (5.5 cells)");
     EXPECT_EQ(window->timeline()->positionText(), "set-up (0 of 105)");
     EXPECT_FALSE(window->runsTable()->selectionModel()->hasSelection());
+    // The table is back at its first run, where the walk begins.
+    EXPECT_EQ(window->runsTable()->rowAt(0), 0);
     EXPECT_TRUE(currentAlgorithmLine().startsWith(QString::fromUtf8("dx, dy := end \u2212 start")));
 }
 
