@@ -73,7 +73,7 @@ QString panel() {
            row("Distance test", "the distance term held against the limit, and what the walk did") +
            row("Distance in cells", "the distance term as a distance in cells, beside the limit in cells") +
            row("Run error", "the run's own Bresenham error") +
-           row("Run move", "the test that moved the run on from this cell, or why the run ends") +
+           row("Run move", "the test that moved the run on from this cell, or why the run ends; the moves are named as in the first octant, where the walk is made, and for a line drawn mirrored or turned also as the grid shows them") +
            QStringLiteral("</table><p>Thick (perp), which steps along the spine and draws a run across it at every step:</p><table>") +
            row("Spine step", "the step of the spine whose run this is, and how the spine left it: square, diagonal, or double (a diagonal step with an extra run)") +
            row("Line error (spine)", "the spine's Bresenham error at this step") +
