@@ -5,22 +5,10 @@
 #include <cstdlib>
 #include <limits>
 
-// GCC sees the storage of a small cpp_int as possibly uninitialised when it
-// inlines the arithmetic; it is not. Clang does not know the warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <boost/multiprecision/cpp_int.hpp>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-
+#include "analysis/bandcolumns.h"
+#include "platform/cppint.h"
+#include "platform/extended.h"
 #include "raster/octant.h"
-
-// The filter of farSideSign needs products of a 24-bit and a 33-bit
-// significand to be exact.
-static_assert(std::numeric_limits<long double>::digits >= 64);
 
 namespace {
 
@@ -55,10 +43,6 @@ ScaledPair scaledPair(Dyadic a, Dyadic b) {
             low};
 }
 
-int clampToGrid(double coordinate) {
-    return static_cast<int>(std::clamp<double>(coordinate, kLowestCoordinate, kHighestCoordinate));
-}
-
 GridPoint gridPoint(int x, int y) {
     return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
@@ -81,40 +65,40 @@ IdealBand::IdealBand(Kind kind, GridPoint start, GridPoint end, float thickness,
       dx_(static_cast<std::int16_t>(end.x - start.x)),
       dy_(static_cast<std::int16_t>(end.y - start.y)),
       squaredLength_(dx_ * dx_ + dy_ * dy_),
-      length_(std::sqrt(static_cast<long double>(squaredLength_))),
+      length_(sqrt(Extended(squaredLength_))),
       thickness_(thickness),
       thickvar_(thickvar) {
-    const long double x1 = start.x;
-    const long double y1 = start.y;
+    const Extended x1 = start.x;
+    const Extended y1 = start.y;
     // The unit normal on the left of the direction of drawing.
-    const long double nx = -dy_ / length_;
-    const long double ny = dx_ / length_;
-    const auto along = [&](long double fraction, long double width) {
-        return BandCorner{static_cast<double>(x1 + fraction * dx_ + width * nx),
-                          static_cast<double>(y1 + fraction * dy_ + width * ny)};
+    const Extended nx = -Extended(dy_) / length_;
+    const Extended ny = Extended(dx_) / length_;
+    const auto along = [&](Extended fraction, Extended width) {
+        return BandCorner{(x1 + fraction * dx_ + width * nx).toDouble(),
+                          (y1 + fraction * dy_ + width * ny).toDouble()};
     };
 
     if (kind == Kind::thin) {
-        outline_ = {along(0, -0.5L), along(1, -0.5L), along(1, 0.5L), along(0, 0.5L)};
-        area_ = static_cast<double>(length_);
+        outline_ = {along(0, -0.5), along(1, -0.5), along(1, 0.5), along(0, 0.5)};
+        area_ = length_.toDouble();
         return;
     }
 
     // The sign of a sum of two singles is exact in any rounding, so these
     // cases agree with the exact test.
-    const long double startWidth = thickness;
-    const long double endWidth = startWidth + thickvar;
+    const Extended startWidth = thickness;
+    const Extended endWidth = startWidth + thickvar;
     // Where the width reaches zero, when it changes sign along the line.
     const auto zeroAt = [&] { return startWidth / (startWidth - endWidth); };
     if (startWidth > 0 && endWidth > 0) {
         outline_ = {along(0, 0), along(1, 0), along(1, endWidth), along(0, startWidth)};
-        area_ = static_cast<double>(length_ * (startWidth + endWidth) / 2);
+        area_ = (length_ * (startWidth + endWidth) / 2).toDouble();
     } else if (startWidth > 0) {
         outline_ = {along(0, 0), along(zeroAt(), 0), along(0, startWidth)};
-        area_ = static_cast<double>(length_ * zeroAt() * startWidth / 2);
+        area_ = (length_ * zeroAt() * startWidth / 2).toDouble();
     } else if (endWidth > 0) {
         outline_ = {along(zeroAt(), 0), along(1, 0), along(1, endWidth)};
-        area_ = static_cast<double>(length_ * (1 - zeroAt()) * endWidth / 2);
+        area_ = (length_ * (1 - zeroAt()) * endWidth / 2).toDouble();
     }
 
     // The far side is a right edge when its inward normal points left,
@@ -184,11 +168,10 @@ int IdealBand::farSideSign(std::int64_t s, std::int64_t e) const {
     // root and of the product: each result is within 2^-62 of its own size.
     // A difference larger than 2^-60 of the sizes therefore has the sign of
     // the exact one; anything closer, ties included, is decided exactly.
-    const long double r = thickness_ * static_cast<long double>(squaredLength_) +
-                          static_cast<long double>(s) * thickvar_;
-    const long double q = static_cast<long double>(e) * length_;
-    const long double difference = r - q;
-    const long double bound = (std::fabs(r) + std::fabs(q)) * 0x1p-60L;
+    const Extended r = Extended(thickness_) * squaredLength_ + Extended(s) * thickvar_;
+    const Extended q = Extended(e) * length_;
+    const Extended difference = r - q;
+    const Extended bound = (fabs(r) + fabs(q)) * 0x1p-60;
     if (difference > bound) return 1;
     if (difference < -bound) return -1;
     return exactFarSideSign(s, e);
@@ -212,41 +195,7 @@ int IdealBand::exactFarSideSign(std::int64_t s, std::int64_t e) const {
 
 std::vector<GridPoint> IdealBand::cells() const {
     std::vector<GridPoint> found;
-    if (outline_.empty()) return found;
-    const auto [left, right] = std::minmax_element(
-        outline_.begin(), outline_.end(), [](BandCorner a, BandCorner b) { return a.x < b.x; });
-    const double minX = left->x;
-    const double maxX = right->x;
-
-    for (int x = clampToGrid(std::floor(minX) - 1); x <= clampToGrid(std::ceil(maxX) + 1); ++x) {
-        // The outline's extent in this column, from its rounded corners; a
-        // column just beyond them is measured at the nearest corner.
-        const double column = std::clamp<double>(x, minX, maxX);
-        double low = std::numeric_limits<double>::infinity();
-        double high = -low;
-        for (std::size_t i = 0; i < outline_.size(); ++i) {
-            const BandCorner a = outline_[i];
-            const BandCorner b = outline_[(i + 1) % outline_.size()];
-            if (column < std::min(a.x, b.x) || column > std::max(a.x, b.x)) continue;
-            const double y =
-                a.x == b.x ? a.y : a.y + (column - a.x) * (b.y - a.y) / (b.x - a.x);
-            low = std::min({low, y, a.x == b.x ? b.y : y});
-            high = std::max({high, y, a.x == b.x ? b.y : y});
-        }
-        if (low > high) continue;
-
-        // The band is convex, so the centres inside one column form one run.
-        // Find one centre inside among the candidates a cell beyond the
-        // extent, then follow the run both ways by the exact test alone.
-        const int lastCandidate = clampToGrid(std::ceil(high) + 1);
-        int y = clampToGrid(std::floor(low) - 1);
-        while (y <= lastCandidate && !contains(gridPoint(x, y))) ++y;
-        if (y > lastCandidate) continue;
-        int bottom = y;
-        while (bottom > kLowestCoordinate && contains(gridPoint(x, bottom - 1))) --bottom;
-        int top = y;
-        while (top < kHighestCoordinate && contains(gridPoint(x, top + 1))) ++top;
-        for (int row = bottom; row <= top; ++row) found.push_back(gridPoint(x, row));
-    }
+    for (const BandColumn& column : bandColumns(*this))
+        for (int row = column.bottom; row <= column.top; ++row) found.push_back(gridPoint(column.x, row));
     return found;
 }

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/extended.h"
 #include "raster/gridpoint.h"
 
 // A corner of a band's outline, in grid coordinates (cell centres lie on
@@ -79,7 +80,7 @@ private:
     std::int64_t dx_;
     std::int64_t dy_;
     std::int64_t squaredLength_;  // N = dx² + dy²
-    long double length_;          // sqrt(N), correctly rounded
+    Extended length_;             // sqrt(N), correctly rounded
     float thickness_;
     float thickvar_;
     bool farSideHolds_ = true;

@@ -1,6 +1,16 @@
 #include "analysis/methodanalysis.h"
 
-#include "raster/paintrecorder.h"
+#include "raster/inlinedrawing.h"
+
+namespace {
+
+// Keeps the cells a walk paints, in painting order.
+struct CellCollector : CellsOnlyPainting {
+    std::vector<GridPoint> cells;
+    void PlotPixel(GridPoint p, Colour) { cells.push_back(p); }
+};
+
+}  // namespace
 
 std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, const ThickLine& line) {
     switch (method) {
@@ -14,9 +24,9 @@ std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, co
 }
 
 std::vector<GridPoint> paintedCells(DrawingMethod method, const ThickLine& line) {
-    PaintRecorder recorder;
-    drawLine(method, line, recorder);
-    return cellPoints(recorder.calls());
+    CellCollector collector;
+    drawLineInline(method, line, collector);
+    return std::move(collector.cells);
 }
 
 std::variant<DrawingAnalysis, IdealBand::Refusal> analyseLine(DrawingMethod method,

@@ -1,10 +1,38 @@
 #include "analysis/sweep.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
+#include <thread>
 
+#include "analysis/coveragecount.h"
 #include "analysis/methodanalysis.h"
+
+namespace {
+
+// The most threads a sweep draws on.
+constexpr unsigned kMaxSweepThreads = 8;
+
+// A thread that is joined when it goes, as a std::jthread is, which older
+// standard libraries (libc++ 13) lack.
+class JoiningThread {
+public:
+    template <class Work>
+    explicit JoiningThread(Work& work) : thread_(std::ref(work)) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    ~JoiningThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace
 
 std::vector<SweepDirection> sweepDirections(int length) {
     std::vector<SweepDirection> directions;
@@ -31,14 +59,38 @@ std::vector<SweepDirection> sweepDirections(int length) {
 
 std::variant<Sweep, IdealBand::Refusal> sweepAngles(const SweepInputs& inputs) {
     Sweep sweep{inputs, sweepDirections(inputs.length), {}};
-    for (const DrawingMethod method : inputs.methods) {
-        SweepSeries series{method, {}};
-        series.figures.reserve(sweep.directions.size());
-        for (const SweepDirection& direction : sweep.directions) {
-            const ThickLine line{{0, 0}, direction.end, inputs.thickness, inputs.thickvar};
-            const auto analysis = analyseLine(method, line);
-            if (const auto* refusal = std::get_if<IdealBand::Refusal>(&analysis)) return *refusal;
-            series.figures.push_back(std::get<DrawingAnalysis>(analysis).figures);
+    const std::size_t perMethod = sweep.directions.size();
+    // Every drawing of the sweep on its own, spread over the machine's
+    // cores; each keeps its figures or its band's refusal in its own place.
+    std::vector<std::variant<CoverageFigures, IdealBand::Refusal>> outcomes(inputs.methods.size() *
+                                                                           perMethod);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < outcomes.size(); i = next++) {
+            const DrawingMethod method = inputs.methods[i / perMethod];
+            const ThickLine line{{0, 0}, sweep.directions[i % perMethod].end, inputs.thickness,
+                                 inputs.thickvar};
+            const auto band = idealBandOf(method, line);
+            if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band)) {
+                outcomes[i] = *refusal;
+            } else {
+                outcomes[i] = countCoverage(std::get<IdealBand>(band), paintedCells(method, line));
+            }
+        }
+    };
+    {
+        const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSweepThreads) - 1;
+        std::vector<JoiningThread> threads;
+        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
+        work();
+    }
+    for (std::size_t m = 0; m < inputs.methods.size(); ++m) {
+        SweepSeries series{inputs.methods[m], {}};
+        series.figures.reserve(perMethod);
+        for (std::size_t d = 0; d < perMethod; ++d) {
+            const auto& outcome = outcomes[m * perMethod + d];
+            if (const auto* refusal = std::get_if<IdealBand::Refusal>(&outcome)) return *refusal;
+            series.figures.push_back(std::get<CoverageFigures>(outcome));
         }
         sweep.series.push_back(std::move(series));
     }

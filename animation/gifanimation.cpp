@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <map>
+#include <numeric>
 
 namespace {
 
@@ -16,37 +16,102 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-// The part of the picture within `within` that differs from previous; none
-// when nothing does.
-std::optional<PixelRect> changedRect(const Bitmap& picture, const Bitmap& previous,
-                                     PixelRect within) {
-    PixelRect r{picture.width(), picture.height(), 0, 0};
-    for (int y = within.top; y < within.bottom; ++y)
-        for (int x = within.left; x < within.right; ++x)
-            if (!(picture.pixel(x, y) == previous.pixel(x, y))) {
-                r.left = std::min(r.left, x);
-                r.top = std::min(r.top, y);
-                r.right = std::max(r.right, x + 1);
-                r.bottom = std::max(r.bottom, y + 1);
-            }
-    if (r.empty()) return std::nullopt;
-    return r;
+const std::uint32_t* rowOf(const Bitmap& bitmap, int y) {
+    return bitmap.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width();
+}
+
+// Writes one frame, its control extension and its image, with the
+// unchanged pixels as `transparent` or, without it, in their own colours.
+bool putFrame(GifFileType* gif, const PixelRect& rect, const std::vector<std::uint16_t>& pixels,
+              int delayCentiseconds, const std::vector<GifPixelType>& slotOf,
+              std::optional<GifPixelType> transparent, std::uint16_t unchangedBit) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;  // each frame lies over the one before
+    control.UserInputFlag = false;
+    control.DelayTime = delayCentiseconds;
+    control.TransparentColor = transparent ? *transparent : NO_TRANSPARENT_COLOR;
+    std::array<GifByteType, 4> extension{};
+    EGifGCBToExtension(&control, extension.data());
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension.data()) != GIF_OK ||
+        EGifPutImageDesc(gif, rect.left, rect.top, width, height, false, nullptr) != GIF_OK)
+        return false;
+    std::vector<GifPixelType> line(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
+            const std::uint16_t p = row[x];
+            line[static_cast<std::size_t>(x)] =
+                transparent && (p & unchangedBit) ? *transparent : slotOf[p & ~unchangedBit];
+        }
+        if (EGifPutLine(gif, line.data(), width) != GIF_OK) return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+std::optional<PixelRect> GifAnimation::changedRect(const Bitmap& picture, PixelRect within) const {
+    const auto differs = [&](int y) {
+        return !std::equal(rowOf(picture, y) + within.left, rowOf(picture, y) + within.right,
+                           rowOf(*previous_, y) + within.left);
+    };
+    int top = within.top;
+    while (top < within.bottom && !differs(top)) ++top;
+    if (top == within.bottom) return std::nullopt;
+    int bottom = within.bottom;
+    while (!differs(bottom - 1)) --bottom;
+    PixelRect r{within.right, top, within.left, bottom};
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* now = rowOf(picture, y);
+        const std::uint32_t* before = rowOf(*previous_, y);
+        int left = within.left;
+        while (left < r.left && now[left] == before[left]) ++left;
+        int right = within.right;
+        while (right > r.right && now[right - 1] == before[right - 1]) --right;
+        r.left = std::min(r.left, left);
+        r.right = std::max(r.right, right);
+    }
+    return r;
+}
+
+std::uint16_t GifAnimation::colourIndex(std::uint32_t pixel) {
+    const auto [at, added] = indexOf_.try_emplace(pixel, static_cast<std::uint16_t>(colours_.size()));
+    // Past 256 colours the file cannot be written; the places stop growing.
+    if (added && colours_.size() <= 256) colours_.push_back(pixel);
+    return at->second;
+}
 
 void GifAnimation::addFrame(const Bitmap& picture, int delayMs, std::optional<PixelRect> changed) {
     // An unchanged frame still needs a pixel of its own to carry its delay.
     PixelRect rect{0, 0, width_, height_};
     if (previous_) {
         const auto within = picture.clip(changed.value_or(rect));
-        const auto differs = within ? changedRect(picture, *previous_, *within) : std::nullopt;
+        const auto differs = within ? changedRect(picture, *within) : std::nullopt;
         rect = differs.value_or(PixelRect{0, 0, 1, 1});
     }
-    Frame frame{rect, {}, std::max(0, (delayMs + 5) / 10)};
+    Frame frame{rect, {}, false, std::max(0, (delayMs + 5) / 10)};
     frame.pixels.reserve(static_cast<std::size_t>((rect.right - rect.left) * (rect.bottom - rect.top)));
-    for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) frame.pixels.push_back(picture.pixel(x, y).ref);
+    std::uint32_t lastPixel = 0;
+    std::uint16_t lastIndex = 0;
+    bool any = false;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const std::uint32_t* now = rowOf(picture, y);
+        const std::uint32_t* before = previous_ ? rowOf(*previous_, y) : nullptr;
+        for (int x = rect.left; x < rect.right; ++x) {
+            // Neighbouring pixels mostly share their colour: look up only a
+            // new one.
+            if (!any || now[x] != lastPixel) {
+                lastPixel = now[x];
+                lastIndex = colourIndex(lastPixel);
+                any = true;
+            }
+            const bool same = before && before[x] == now[x];
+            frame.anyUnchanged = frame.anyUnchanged || same;
+            frame.pixels.push_back(same ? static_cast<std::uint16_t>(lastIndex | kUnchanged) : lastIndex);
+        }
+    }
     frames_.push_back(std::move(frame));
     // The frame before, kept up to date where this one changed it.
     if (!previous_) {
@@ -54,24 +119,34 @@ void GifAnimation::addFrame(const Bitmap& picture, int delayMs, std::optional<Pi
         return;
     }
     for (int y = rect.top; y < rect.bottom; ++y)
-        for (int x = rect.left; x < rect.right; ++x) previous_->setPixel(x, y, picture.pixel(x, y));
+        std::copy(rowOf(picture, y) + rect.left, rowOf(picture, y) + rect.right,
+                  previous_->data() + static_cast<std::ptrdiff_t>(y) * width_ + rect.left);
 }
 
 GifAnimation::Result GifAnimation::encode() const {
-    std::map<std::uint32_t, int> palette;
-    for (const Frame& frame : frames_)
-        for (const std::uint32_t colour : frame.pixels) palette.emplace(colour, 0);
-    if (palette.size() > 256) return {{}, "the frames use more than 256 colours"};
+    if (colours_.size() > 256) return {{}, "the frames use more than 256 colours"};
 
-    // The colour table's size is a power of two, at least 2.
+    // The table holds the colours in ascending order and, when there is room,
+    // one slot more for the transparent pixels; its size is a power of two,
+    // at least 2.
+    const auto colourOf = [](std::uint32_t pixel) { return Colour{pixel & 0x00FFFFFFu}; };
+    std::vector<std::size_t> order(colours_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return colourOf(colours_[a]).ref < colourOf(colours_[b]).ref;
+    });
+    std::vector<GifPixelType> slotOf(colours_.size());
+    for (std::size_t slot = 0; slot < order.size(); ++slot)
+        slotOf[order[slot]] = static_cast<GifPixelType>(slot);
+    const std::optional<GifPixelType> transparent =
+        colours_.size() < 256 ? std::optional(static_cast<GifPixelType>(colours_.size())) : std::nullopt;
+    const int slots = static_cast<int>(colours_.size()) + (transparent ? 1 : 0);
     int tableSize = 2;
-    while (tableSize < static_cast<int>(palette.size())) tableSize *= 2;
-    std::vector<GifColorType> colours(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
-    int index = 0;
-    for (auto& [ref, slot] : palette) {
-        const Colour c{ref};
-        colours[static_cast<std::size_t>(index)] = {c.red(), c.green(), c.blue()};
-        slot = index++;
+    while (tableSize < slots) tableSize *= 2;
+    std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
+    for (std::size_t slot = 0; slot < order.size(); ++slot) {
+        const Colour c = colourOf(colours_[order[slot]]);
+        table[slot] = {c.red(), c.green(), c.blue()};
     }
 
     Result result;
@@ -81,28 +156,32 @@ GifAnimation::Result GifAnimation::encode() const {
     // Frame delays are GIF89a; the version must be set before the header is
     // written with the screen descriptor.
     EGifSetGifVersion(gif, true);
-    ColorMapObject* map = GifMakeMapObject(tableSize, colours.data());
+    ColorMapObject* map = GifMakeMapObject(tableSize, table.data());
     bool written = map && EGifPutScreenDesc(gif, width_, height_, 8, 0, map) == GIF_OK;
+    std::vector<std::uint8_t> transparentForm;
     for (const Frame& frame : frames_) {
         if (!written) break;
-        GraphicsControlBlock control{};
-        control.DisposalMode = DISPOSE_DO_NOT;  // each frame lies over the one before
-        control.UserInputFlag = false;
-        control.DelayTime = frame.delayCentiseconds;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
-        std::array<GifByteType, 4> extension{};
-        EGifGCBToExtension(&control, extension.data());
-        const int width = frame.rect.right - frame.rect.left;
-        const int height = frame.rect.bottom - frame.rect.top;
-        written = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension.data()) == GIF_OK &&
-                  EGifPutImageDesc(gif, frame.rect.left, frame.rect.top, width, height, false,
-                                   nullptr) == GIF_OK;
-        std::vector<GifPixelType> line(static_cast<std::size_t>(width));
-        for (int y = 0; written && y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(
-                    palette.at(frame.pixels[static_cast<std::size_t>(y * width + x)]));
-            written = EGifPutLine(gif, line.data(), width) == GIF_OK;
+        const auto put = [&](std::optional<GifPixelType> clear) {
+            return putFrame(gif, frame.rect, frame.pixels, frame.delayCentiseconds, slotOf, clear,
+                            kUnchanged);
+        };
+        if (!frame.anyUnchanged || !transparent) {
+            written = put(std::nullopt);
+            continue;
+        }
+        // Both forms, keeping the shorter: giflib hands over all of an
+        // image's bytes by its last line, so the first form can be taken
+        // back out of the file.
+        const std::size_t before = result.bytes.size();
+        written = put(transparent);
+        if (!written) break;
+        transparentForm.assign(result.bytes.begin() + static_cast<std::ptrdiff_t>(before),
+                               result.bytes.end());
+        result.bytes.resize(before);
+        written = put(std::nullopt);
+        if (written && result.bytes.size() - before > transparentForm.size()) {
+            result.bytes.resize(before);
+            result.bytes.insert(result.bytes.end(), transparentForm.begin(), transparentForm.end());
         }
     }
     if (!written) error = gif->Error;
@@ -112,11 +191,15 @@ GifAnimation::Result GifAnimation::encode() const {
     return result;
 }
 
+void enlargeInto(Bitmap& big, const Bitmap& picture, int factor, PixelRect r) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            big.fill({x * factor, y * factor, (x + 1) * factor, (y + 1) * factor}, picture.pixel(x, y));
+}
+
 Bitmap enlarged(const Bitmap& picture, int factor) {
     if (factor == 1) return picture;
     Bitmap big(picture.width() * factor, picture.height() * factor, clWhite);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            big.fill({x * factor, y * factor, (x + 1) * factor, (y + 1) * factor}, picture.pixel(x, y));
+    enlargeInto(big, picture, factor, {0, 0, picture.width(), picture.height()});
     return big;
 }

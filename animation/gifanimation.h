@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -11,8 +12,9 @@
 // file holds one exact palette of every colour the frames use (no
 // dithering), so it can be written only while they use at most 256. Each
 // frame after the first keeps only the rectangle that changed and lays it
-// over the frame before; the animation plays once and rests on its last
-// frame.
+// over the frame before; within that rectangle the pixels that did not
+// change are written transparent when that makes the frame smaller. The
+// animation plays once and rests on its last frame.
 class GifAnimation {
 public:
     GifAnimation(int width, int height) : width_(width), height_(height) {}
@@ -33,17 +35,33 @@ public:
     Result encode() const;
 
 private:
+    // Marks a pixel of a frame that is the same as in the frame before.
+    static constexpr std::uint16_t kUnchanged = 0x8000;
+
     struct Frame {
         PixelRect rect;
-        std::vector<std::uint32_t> pixels;  // Colour values, row by row
+        // Each pixel's colour as its place in colours_, row by row, with
+        // kUnchanged added where the frame before shows it already.
+        std::vector<std::uint16_t> pixels;
+        bool anyUnchanged = false;
         int delayCentiseconds;
     };
+
+    std::optional<PixelRect> changedRect(const Bitmap& picture, PixelRect within) const;
+    std::uint16_t colourIndex(std::uint32_t pixel);
 
     int width_;
     int height_;
     std::vector<Frame> frames_;
     std::optional<Bitmap> previous_;
+    // The colours in the order of their first use, as the bitmap holds them.
+    std::vector<std::uint32_t> colours_;
+    std::unordered_map<std::uint32_t, std::uint16_t> indexOf_;
 };
 
 // The picture enlarged factor times, each pixel a factor x factor square.
 Bitmap enlarged(const Bitmap& picture, int factor);
+
+// Copies the pixels of picture within r into big, its factor times enlarged
+// form, each pixel as a factor x factor square.
+void enlargeInto(Bitmap& big, const Bitmap& picture, int factor, PixelRect r);

@@ -10,6 +10,7 @@
 #include "analysis/drawinganalysis.h"
 #include "analysis/methodanalysis.h"
 #include "analysis/sweep.h"
+#include "ratioreporter.h"
 
 namespace {
 
@@ -55,4 +56,50 @@ void BM_SweepAngles(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepAngles)->ArgName("method")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// --sweep-methods perp,par --thickness 100 --sweep-length 1000: 707 directions
+// of about 100,000 cells each.
+const SweepInputs kWideSweep{{DrawingMethod::ThickPerpendicular, DrawingMethod::ThickParallel}, 100.0f, 0.0f,
+                             1000};
+
+std::int64_t paintedOver(const Sweep& sweep) {
+    std::int64_t cells = 0;
+    for (const SweepSeries& series : sweep.series)
+        for (const CoverageFigures& figures : series.figures) cells += figures.painted;
+    return cells;
+}
+
+void reportPerCell(benchmark::State& state, std::int64_t cells) {
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["per_cell"] = benchmark::Counter(
+        static_cast<double>(cells), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void wideSweep(benchmark::State& state) {
+    std::int64_t cells = 0;
+    for (auto _ : state) cells = paintedOver(std::get<Sweep>(sweepAngles(kWideSweep)));
+    reportPerCell(state, cells);
+}
+
+// The cells of the same sweep drawn and no more, on one core: what the
+// figures cost beyond the drawing.
+void wideSweepDrawing(benchmark::State& state) {
+    std::int64_t cells = 0;
+    for (auto _ : state) {
+        cells = 0;
+        for (const DrawingMethod method : kWideSweep.methods)
+            for (const SweepDirection& direction : sweepDirections(kWideSweep.length))
+                cells += static_cast<std::int64_t>(
+                    paintedCells(method, {{0, 0}, direction.end, kWideSweep.thickness}).size());
+        benchmark::DoNotOptimize(cells);
+    }
+    reportPerCell(state, cells);
+}
+
 }  // namespace
+
+void addAnalysisBenchmarks(RatioReporter& reporter) {
+    benchmark::RegisterBenchmark("sweep/wide", wideSweep)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("sweep/wideDrawingOnly", wideSweepDrawing)->Unit(benchmark::kMillisecond);
+    reporter.addRatio("sweep of thickness 100, length 1000 / its drawing alone", "sweep/wide",
+                      "sweep/wideDrawingOnly");
+}

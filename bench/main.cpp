@@ -6,6 +6,9 @@
 #include "ratioreporter.h"
 
 void addWalkBenchmarks(RatioReporter& reporter);
+void addExportBenchmarks(RatioReporter& reporter);
+void addAnalysisBenchmarks(RatioReporter& reporter);
+void addStepThroughBenchmarks(RatioReporter& reporter);
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -13,6 +16,9 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     addWalkBenchmarks(reporter);
+    addExportBenchmarks(reporter);
+    addAnalysisBenchmarks(reporter);
+    addStepThroughBenchmarks(reporter);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -12,15 +12,17 @@
 #include "stepwin/stepgridview.h"
 #include "stepwin/stepthroughwindow.h"
 #include "stepwin/steptimeline.h"
+#include "ratioreporter.h"
 #include "trace/tracebuilder.h"
 
 namespace {
 
 // Thickness 20 along a line of dx 150: 3,207 cells.
-StepTexts largeDrawing() {
+// Along dx 480 instead: 10,273 cells.
+StepTexts drawingTo(std::u32string end) {
     StepTexts texts;
     texts.start = U"0  0";
-    texts.end = U"150  40";
+    texts.end = std::move(end);
     texts.thickness = U"20";
     texts.variation = U"0";
     return texts;
@@ -28,10 +30,10 @@ StepTexts largeDrawing() {
 
 // The window, shown and at its usual size, with the drawing fitted.
 struct ShownWindow {
-    ShownWindow() {
+    explicit ShownWindow(std::u32string end = U"150  40") {
         window.resize(1100, 720);
         window.show();
-        window.setInputs(largeDrawing());
+        window.setInputs(drawingTo(std::move(end)));
         QApplication::processEvents();
     }
     void paint() { window.gridView()->viewport()->repaint(); }
@@ -39,13 +41,14 @@ struct ShownWindow {
     StepThroughWindow window{U'.'};
 };
 
-void dragEnd(benchmark::State& state) {
-    ShownWindow shown;
+void dragEnd(benchmark::State& state, std::u32string at, QString movedTo) {
+    ShownWindow shown(at);
     QLineEdit* end = shown.window.endEdit();
+    const QString back = QString::fromStdU32String(at);
     bool moved = false;
     for (auto _ : state) {
         // What a drag by one grid point does: a new end, traced and painted.
-        end->setText(moved ? QStringLiteral("150  40") : QStringLiteral("151  40"));
+        end->setText(moved ? back : movedTo);
         moved = !moved;
         shown.paint();
     }
@@ -113,9 +116,15 @@ void tracedWalk(benchmark::State& state, DrawingMethod method) {
 
 }  // namespace
 
-BENCHMARK(dragEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", QStringLiteral("151  40"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", QStringLiteral("481  130"))->Unit(benchmark::kMillisecond);
 BENCHMARK(stepForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(stepBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveAnimation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(tracedWalk, perp, DrawingMethod::ThickPerpendicular);
 BENCHMARK_CAPTURE(tracedWalk, par, DrawingMethod::ThickParallel);
+
+void addStepThroughBenchmarks(RatioReporter& reporter) {
+    reporter.addRatio("Step Through, step back / step forward", "stepBack", "stepForward");
+    reporter.addRatio("Step Through, drag at about 10,250 cells / step forward", "dragEnd/10k", "stepForward");
+}

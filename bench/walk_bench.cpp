@@ -1,7 +1,7 @@
 // The thick-line walks and the cells-only fill beside other ways of filling
 // the same band: testing every pixel of its bounding box, Cairo's
-// non-antialiased polygon fill, and memset of as many bytes as there are
-// cells. Two shapes of about 16,000 cells each: a wide band and a long thin
+// non-antialiased polygon fill, memset of as many bytes as there are
+// cells, and one memset for each row of the parallel runs' drawing. Two shapes of about 16,000 cells each: a wide band and a long thin
 // line. Every benchmark that paints the band compares its pixels with the
 // walk's once, after its timed loop.
 
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ struct Shape {
 };
 
 constexpr Shape kShapes[] = {{"band", 100, 30, 150.0f}, {"long", 1000, 309, 15.0f}};
+// Nearly the widest line of the 16-bit grid that leaves room for a margin.
+constexpr Shape kLongest{"longest", 32760, 300, 3.0f};
 constexpr DrawingMethod kThickMethods[] = {DrawingMethod::ThickPerpendicular,
                                            DrawingMethod::ThickParallel};
 // Beyond the cap every thickness gives the same drawing.
@@ -308,6 +311,35 @@ void memsetFill(benchmark::State& state, const Shape& shape) {
     reportCells(state, cells);
 }
 
+// The memory's floor for a fill by rows: one memset for each row of the
+// parallel runs' drawing, its ends found before the timed loop.
+void memsetRows(benchmark::State& state, const Shape& shape) {
+    const Layout layout(shape, shape.thickness);
+    const std::vector<std::uint8_t> walked = walkedPixels(DrawingMethod::ThickParallel, layout);
+    struct Span {
+        std::size_t from;
+        std::size_t length;
+    };
+    std::vector<Span> spans;
+    for (int y = 0; y < layout.height; ++y) {
+        const auto row = walked.begin() + static_cast<std::ptrdiff_t>(y) * layout.width;
+        const auto first = std::find(row, row + layout.width, 1);
+        if (first == row + layout.width) continue;
+        const auto last = std::find(std::make_reverse_iterator(row + layout.width),
+                                    std::make_reverse_iterator(first), 1);
+        spans.push_back({static_cast<std::size_t>(first - walked.begin()),
+                         static_cast<std::size_t>(last.base() - first)});
+    }
+    std::vector<std::uint8_t> buffer(walked.size());
+    for (auto _ : state) {
+        for (const Span& span : spans) std::memset(buffer.data() + span.from, 1, span.length);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    requireWalkedPixels(state, buffer, DrawingMethod::ThickParallel, layout);
+    reportCells(state, cellCount(DrawingMethod::ThickParallel, layout.line));
+}
+
 // The specialised walk of the band's line from thickness 1 to the cap,
 // against the number of cells painted.
 void scaling(benchmark::State& state, DrawingMethod method) {
@@ -357,9 +389,22 @@ void addWalkBenchmarks(RatioReporter& reporter) {
         add("cairoFill8", cairoFill, shape, CAIRO_FORMAT_A8);
         add("cairoFill32", cairoFill, shape, CAIRO_FORMAT_ARGB32);
         add("memset", memsetFill, shape);
+        add("memsetRows", memsetRows, shape);
+        reporter.addRatio(nameOf(shape, "fill8 / memset per row, par"), nameOf(shape, "fill8/par"),
+                          nameOf(shape, "memsetRows"));
         reporter.addTable(std::string("The ") + shape.name + ": times and their ratio to Cairo's 8-bit fill",
                           nameOf(shape, "cairoFill8"), rows);
     }
+    // Parallel runs along the longest line the grid holds, a few cells thick.
+    const std::string longest = nameOf(kLongest, "");
+    RegisterBenchmark((longest + "interfaceWalk/par").c_str(), interfaceWalk, DrawingMethod::ThickParallel,
+                      kLongest)
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark((longest + "fill8/par").c_str(), cellFill<std::uint8_t>, DrawingMethod::ThickParallel,
+                      kLongest)
+        ->Unit(benchmark::kMicrosecond);
+    reporter.addRatio("longest: fill8 / walk through the interface, par", longest + "fill8/par",
+                      longest + "interfaceWalk/par");
     for (const DrawingMethod method : kThickMethods) {
         auto* family = RegisterBenchmark(("scaling/inlineWalk/" + std::string(methodKey(method))).c_str(),
                                          scaling, method);

@@ -17,13 +17,20 @@
 #include "fuzz/failure.h"
 #include "fuzz/textrules.h"
 #include "mainwin/parsepoint.h"
-#include "testsupport/optionalconversions.h"
 #include "testsupport/printabletext.h"
+#include "testsupport/x87value.h"
 #include "platform/textconv.h"
 
 namespace {
 
 constexpr std::size_t kMaxYPart = 99;
+
+// textToReal's value as the rules' long double.
+std::optional<long double> readReal(std::u32string_view text, char32_t separator) {
+    const std::optional<Extended> value = textToReal(text, separator);
+    if (!value) return std::nullopt;
+    return x87Value(*value);
+}
 
 std::string describe(std::optional<long double> value) {
     if (!value) return "refused";
@@ -47,7 +54,7 @@ char32_t separatorFor(ByteReader& reader) {
 
 
 void checkInteger(std::u32string_view text) {
-    const std::optional<std::int32_t> actual = readInteger(text);
+    const std::optional<std::int32_t> actual = textToInteger(text);
     const std::optional<std::int32_t> expected = integerByRule(text);
     if (actual != expected) {
         fail("textToInteger(" + printable(text) + ") gives " +

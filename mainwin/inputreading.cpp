@@ -5,11 +5,9 @@
 #include "platform/textconv.h"
 
 std::optional<float> readSingle(std::u32string_view text, char32_t decimalSeparator) {
-    try {
-        const float value = static_cast<float>(textToReal(text, decimalSeparator));
-        if (std::isinf(value)) return std::nullopt;
-        return value;
-    } catch (...) {
-        return std::nullopt;
-    }
+    const std::optional<Extended> value = textToReal(text, decimalSeparator);
+    if (!value) return std::nullopt;
+    const float single = value->toFloat();
+    if (std::isinf(single)) return std::nullopt;
+    return single;
 }

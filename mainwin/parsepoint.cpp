@@ -9,15 +9,6 @@ namespace {
 
 constexpr std::size_t kMaxYPart = 99;
 
-// The integer of part, or none when it does not convert.
-std::optional<std::int32_t> coordinate(std::u32string_view part) {
-    try {
-        return textToInteger(part);
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 bool outOfRange(std::optional<std::int32_t> value) {
     return value && (*value < INT16_MIN || *value > INT16_MAX);
 }
@@ -34,8 +25,8 @@ PointReading readPoint(std::u32string_view text) {
     const std::u32string_view xPart = blank == std::u32string_view::npos ? U"" : text.substr(0, blank);
     const std::u32string_view rest =
         blank == std::u32string_view::npos ? text : text.substr(blank + 1);
-    const auto x = coordinate(xPart);
-    const auto y = coordinate(rest.substr(0, kMaxYPart));
+    const std::optional<std::int32_t> x = textToInteger(xPart);
+    const std::optional<std::int32_t> y = textToInteger(rest.substr(0, kMaxYPart));
     // The window keeps the low 16 bits of each.
     return {{static_cast<std::int16_t>(x.value_or(0)), static_cast<std::int16_t>(y.value_or(0))},
             !x,

@@ -1,24 +1,15 @@
 #include "platform/textconv.h"
 
-#include <locale.h>
-
-#include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <utility>
+
+#include "platform/cppint.h"
 
 namespace {
 
 constexpr int kSignificantDigits = 15;
-
-// A finite single is m * 2^e with m below 2^24 and e at least -149. For a
-// negative e that is m * 5^-e * 10^e, and m * 5^149 has at most 112 digits; for
-// e >= 0 it is an integer below 2^128 of at most 39 digits. So 112 significant
-// digits hold every single exactly.
-constexpr int kSingleExactDigits = 112;
 
 // Exponent digits are read only while the exponent read so far is below this.
 constexpr int kExponentLimit = 500;
@@ -61,8 +52,6 @@ private:
 
 std::u32string widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
-[[noreturn]] void refuse(const char* what) { throw ConversionError(what); }
-
 // The decimal digits of a non-zero finite magnitude, rounded half up to at
 // most kSignificantDigits digits without trailing zeros, and the exponent E
 // for which the magnitude is 0.d1 d2 ... dn times 10^E.
@@ -72,26 +61,27 @@ struct Decimal {
 };
 
 Decimal roundedDecimal(float magnitude) {
-    // to_chars writes the exact value when given enough digits.
-    std::array<char, kSingleExactDigits + 16> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, kSingleExactDigits - 1)
-                         .ptr;
-    const std::string_view printed(buffer.data(), end);
-
-    // d1.d2d3...e[+-]x: the digits are all but the point.
-    const std::size_t e = printed.find('e');
+    // The exact expansion: a finite single is m × 2^e with a whole m below
+    // 2^24, and for a negative e that is m × 5^-e × 10^e.
+    using boost::multiprecision::cpp_int;
+    int binaryExponent = 0;
+    const float fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
+    binaryExponent -= 24;
     std::string digits;
-    digits.reserve(kSignificantDigits + 1);
-    for (std::size_t i = 0; i < e && digits.size() <= kSignificantDigits; ++i) {
-        if (printed[i] != '.') digits.push_back(printed[i]);
-    }
     int exponent = 0;
-    std::from_chars(printed.data() + e + (printed[e + 1] == '+' ? 2 : 1), end, exponent);
-    ++exponent;  // d1.d2... times 10^x is 0.d1 d2... times 10^(x + 1)
+    if (binaryExponent >= 0) {
+        digits = (cpp_int(mantissa) << binaryExponent).str();
+        exponent = static_cast<int>(digits.size());
+    } else {
+        digits = (cpp_int(mantissa) * pow(cpp_int(5), static_cast<unsigned>(-binaryExponent))).str();
+        exponent = static_cast<int>(digits.size()) + binaryExponent;
+    }
+    // 0.d1 d2 ... times 10^exponent, with one digit beyond those kept.
+    if (digits.size() <= kSignificantDigits) digits.resize(kSignificantDigits + 1, '0');
 
-    // The exact expansion is never cut short, so a first dropped digit of 5
-    // or more means a dropped part of one half or more: round up.
+    // The expansion is exact, so a first dropped digit of 5 or more means a
+    // dropped part of one half or more: round up.
     const bool roundUp = digits[kSignificantDigits] >= '5';
     digits.resize(kSignificantDigits);
     if (roundUp) {
@@ -108,21 +98,12 @@ Decimal roundedDecimal(float magnitude) {
     return {std::move(digits), exponent};
 }
 
-locale_t cLocale() {
-    static const locale_t locale = [] {
-        const locale_t created = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        if (created == static_cast<locale_t>(nullptr)) throw std::runtime_error("no C locale");
-        return created;
-    }();
-    return locale;
-}
-
 }  // namespace
 
 std::u32string integerToText(std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return widen(std::string_view(buffer, result.ptr));
+    return widen(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
 std::u32string realToText(float value, char32_t decimalSeparator) {
@@ -158,7 +139,7 @@ std::u32string realToText(float value, char32_t decimalSeparator) {
     return text;
 }
 
-std::int32_t textToInteger(std::u32string_view text) {
+std::optional<std::int32_t> textToInteger(std::u32string_view text) {
     Reader reader(text);
     reader.skipBlanks();
     const bool negative = reader.skip(U'-');
@@ -170,70 +151,64 @@ std::int32_t textToInteger(std::u32string_view text) {
         for (int d; (d = reader.digit(16)) >= 0; reader.advance()) {
             // Leading zeros add no significant bits; a digit after a full
             // 32-bit pattern would push a set bit past bit 31.
-            if (pattern > 0x0FFFFFFFu) refuse("more than 32 significant bits");
+            if (pattern > 0x0FFFFFFFu) return std::nullopt;  // more than 32 significant bits
             pattern = pattern << 4 | static_cast<std::uint32_t>(d);
         }
-        if (reader.position() == first + 1) refuse("no hexadecimal digits");
+        if (reader.position() == first + 1) return std::nullopt;  // no hexadecimal digits
     } else {
         // Refused as soon as it passes 2^31, the magnitude never overflows
         // however many digits follow.
         std::uint64_t magnitude = 0;
         for (int d; (d = reader.digit(10)) >= 0; reader.advance()) {
             magnitude = magnitude * 10 + static_cast<std::uint64_t>(d);
-            if (magnitude > 0x80000000u) refuse("outside the 32-bit range");
+            if (magnitude > 0x80000000u) return std::nullopt;  // outside the 32-bit range
         }
-        if (reader.position() == first) refuse("no digits");
-        if (!negative && magnitude == 0x80000000u) refuse("outside the 32-bit range");
+        if (reader.position() == first) return std::nullopt;  // no digits
+        if (!negative && magnitude == 0x80000000u) return std::nullopt;
         pattern = static_cast<std::uint32_t>(magnitude);
     }
-    if (!reader.atEnd()) refuse("characters after the number");
-    if (negative) pattern = 0u - pattern;  // wraps modulo 2^32
+    if (!reader.atEnd()) return std::nullopt;  // characters after the number
+    if (negative) pattern = 0u - pattern;      // wraps modulo 2^32
     return static_cast<std::int32_t>(pattern);  // read as two's complement
 }
 
-long double textToReal(std::u32string_view text, char32_t decimalSeparator) {
+std::optional<Extended> textToReal(std::u32string_view text, char32_t decimalSeparator) {
     Reader reader(text.substr(0, kRealTextLength));
 
-    // The accepted parts are copied into a plain C-locale number for strtold_l.
-    std::string number;
-    const auto copyDigits = [&] {
-        for (int d; (d = reader.digit(10)) >= 0; reader.advance()) number += static_cast<char>('0' + d);
+    // The value is digits × 10^exponent: the integer and fraction digits
+    // together, and the written exponent less the number of fraction digits.
+    std::string digits;
+    int exponent = 0;
+    const auto readDigits = [&] {
+        int count = 0;
+        for (int d; (d = reader.digit(10)) >= 0; reader.advance(), ++count) {
+            digits += static_cast<char>('0' + d);
+        }
+        return count;
     };
     reader.skipBlanks();
-    if (reader.skip(U'-')) {
-        number += '-';
-    } else {
-        reader.skip(U'+');
-    }
+    const bool negative = reader.skip(U'-');
+    if (!negative) reader.skip(U'+');
     const std::size_t mantissa = reader.position();
-    number += '0';  // keeps "." and ".5" well formed
-    copyDigits();
-    if (reader.skip(decimalSeparator)) {
-        number += '.';
-        copyDigits();
-    }
-    if (reader.position() == mantissa) refuse("no digits before the exponent");
+    readDigits();
+    if (reader.skip(decimalSeparator)) exponent -= readDigits();
+    if (reader.position() == mantissa) return std::nullopt;  // no digits before the exponent
 
     if (reader.skip(U'E') || reader.skip(U'e')) {
-        number += 'e';
-        if (reader.skip(U'-')) {
-            number += '-';
-        } else {
-            reader.skip(U'+');
+        const bool negativeExponent = reader.skip(U'-');
+        if (!negativeExponent) reader.skip(U'+');
+        int written = 0;
+        for (int d; written < kExponentLimit && (d = reader.digit(10)) >= 0; reader.advance()) {
+            written = written * 10 + d;
         }
-        int exponent = 0;
-        for (int d; exponent < kExponentLimit && (d = reader.digit(10)) >= 0; reader.advance()) {
-            exponent = exponent * 10 + d;
-        }
-        if (reader.digit(10) >= 0) refuse("exponent digits left over");
-        number += std::to_string(exponent);
+        if (reader.digit(10) >= 0) return std::nullopt;  // exponent digits left over
+        exponent += negativeExponent ? -written : written;
     }
     reader.skipBlanks();
-    if (!reader.atEnd()) refuse("characters after the number");
+    if (!reader.atEnd()) return std::nullopt;  // characters after the number
 
-    errno = 0;
-    const long double value = strtold_l(number.c_str(), nullptr, cLocale());
-    // An underflow also sets ERANGE, but is accepted as zero or a denormal.
-    if (errno == ERANGE && std::isinf(value)) refuse("outside the extended range");
+    // An underflow is accepted as zero or a denormal; an overflow is refused.
+    const Extended value = Extended::fromDecimal(negative, digits, exponent);
+    if (value.isInfinite()) return std::nullopt;
     return value;
 }

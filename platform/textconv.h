@@ -9,15 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Raised by textToInteger and textToReal for a text that their rule refuses.
-class ConversionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "platform/extended.h"
 
 // Plain decimal form: a minus sign for negative values, no leading zeros,
 // blanks or group separators.
@@ -33,7 +29,8 @@ std::u32string realToText(float value, char32_t decimalSeparator);
 // followed by hexadecimal digits, and nothing after. Decimal values must lie
 // in the 32-bit signed range; hexadecimal values may have at most 32
 // significant bits, read as a two's-complement pattern ("-" negates it).
-std::int32_t textToInteger(std::u32string_view text);
+// None for a text the rule refuses.
+std::optional<std::int32_t> textToInteger(std::u32string_view text);
 
 // The characters of a real text that textToReal looks at.
 inline constexpr std::size_t kRealTextLength = 63;
@@ -43,4 +40,6 @@ inline constexpr std::size_t kRealTextLength = 63;
 // optional sign, digits read while the exponent is below 500), blanks. At
 // least one digit or separator must come before the exponent. A value that
 // overflows the extended range is refused; an underflow gives zero or nearly.
-long double textToReal(std::u32string_view text, char32_t decimalSeparator);
+// The value is the text's decimal value correctly rounded to extended; none
+// for a text the rule refuses.
+std::optional<Extended> textToReal(std::u32string_view text, char32_t decimalSeparator);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 
 #include "raster/cellpainting.h"
@@ -73,6 +74,22 @@ std::optional<Colour> onlyColour(DrawingMethod method, const ThickLine& line) {
     return PatternColor(line.patternIndex, {});
 }
 
+// Sets the pixels from..to - 1. Wider pixels go sixteen bytes a store: the
+// compiler does not vectorise a fill of unknown length by itself at every
+// optimisation level.
+template <class Pixel>
+void fillPixels(Pixel* from, Pixel* to, Pixel pixel) {
+    if constexpr (sizeof(Pixel) == 1) {
+        std::fill(from, to, pixel);
+    } else {
+        constexpr std::ptrdiff_t kPerStore = 16 / sizeof(Pixel);
+        std::array<Pixel, kPerStore> block;
+        block.fill(pixel);
+        for (; to - from >= kPerStore; from += kPerStore) std::memcpy(from, block.data(), sizeof block);
+        std::fill(from, to, pixel);
+    }
+}
+
 // Writes the cells of an unwrapped row span where the walk would paint
 // them: at their coordinates wrapped to 16 bits. lastColumn is the buffer's
 // last column, at most 32767.
@@ -85,7 +102,7 @@ void fillRowSpan(const PixelBuffer<Pixel>& buffer, std::int32_t lastColumn, cons
     const auto write = [&](std::int32_t from, std::int32_t to) {
         from = std::max(from, 0);
         to = std::min(to, lastColumn);
-        if (from <= to) std::fill(row + from, row + to + 1, pixel);
+        if (from <= to) fillPixels(row + from, row + to + 1, pixel);
     };
     // Columns past 32767 wrap to negative ones, outside; those below -32768
     // wrap to 65536 more.

@@ -1,7 +1,8 @@
 #include "raster/linelength.h"
 
-#include <cmath>
 #include <cstdlib>
+
+#include "platform/extended.h"
 
 float LineLength(std::int16_t a, std::int16_t b) {
     // 64-bit sum of squares: a 16-bit sum wraps once a² + b² exceeds 32767;
@@ -9,5 +10,5 @@ float LineLength(std::int16_t a, std::int16_t b) {
     const std::int64_t magA = std::abs(static_cast<std::int32_t>(a));
     const std::int64_t magB = std::abs(static_cast<std::int32_t>(b));
     const std::int64_t sumOfSquares = magA * magA + magB * magB;
-    return static_cast<float>(std::sqrt(static_cast<long double>(sumOfSquares)));
+    return sqrt(Extended(sumOfSquares)).toFloat();
 }

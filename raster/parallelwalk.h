@@ -8,6 +8,7 @@
 #include "raster/octant.h"
 #include "raster/runpattern.h"
 #include "raster/thickline.h"
+#include "raster/thicknessat.h"
 
 // One drawing by parallel runs: the walk of run starts across the line and
 // the run drawer, which share the walk's terms. Compiled for the painter and
@@ -27,7 +28,7 @@ public:
     void draw() {
         const float length =
             LineLength(static_cast<std::int16_t>(terms_.dx), static_cast<std::int16_t>(terms_.dy));
-        float thicknessLimit = static_cast<float>(length * (2.0L * line_.thickness));
+        float thicknessLimit = ::thicknessLimit(line_.thickness, length);
         if (!(thicknessLimit <= kThicknessLimitCap)) thicknessLimit = kThicknessLimitCap;
         const double limit = thicknessLimit;
 

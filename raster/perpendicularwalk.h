@@ -127,7 +127,7 @@ private:
         thickness_ =
             ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
                         line_.thickness, line_.thickvar);
-        thicknessLimit_ = static_cast<float>(thickness_ * 2.0L * length_);
+        thicknessLimit_ = thicknessLimit(thickness_, length_);
         if (!(thicknessLimit_ <= kThicknessLimitCap)) thicknessLimit_ = kThicknessLimitCap;
         // The distance terms are integers, so the exact comparison with the
         // single is one with its floor; a limit below every int32 lets no

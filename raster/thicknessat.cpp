@@ -1,8 +1,14 @@
 #include "raster/thicknessat.h"
 
+#include "platform/extended.h"
+
 float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickvar) {
     // Extended precision: i × thickvar may exceed the range of a single
     // even when the thickness at step i does not.
-    const long double step = static_cast<long double>(i) * thickvar / n;
-    return static_cast<float>(step + thickness);
+    const Extended step = Extended(i) * thickvar / n;
+    return (step + thickness).toFloat();
+}
+
+float thicknessLimit(float thickness, float length) {
+    return (Extended(thickness) * 2 * length).toFloat();
 }

@@ -5,3 +5,8 @@
 // Thickness at step i of n: i * thickvar / n + thickness, formed in extended
 // precision and rounded to a single. n must not be 0.
 float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickvar);
+
+// The thickness limit of a run: 2 × thickness × length, formed in extended
+// precision (where the product cannot overflow and 2 × thickness is exact,
+// so the order of the factors does not matter) and rounded to a single.
+float thicknessLimit(float thickness, float length);

@@ -6,12 +6,15 @@
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 #include "animation/gifanimation.h"
 #include "grid/gridpainters.h"
 #include "mainwin/drawingform.h"
+#include "platform/boundsdevice.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
+#include "render/progressline.h"
 #include "render/rendercontrols.h"
 #include "render/startedform.h"
 #include "render/tracejson.h"
@@ -68,11 +71,19 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
         }
     }
     ImageSurface& image = controls.imageSurface();
+    // What each frame's cells reach, so that only that part is enlarged and
+    // compared with the frame before.
+    BoundsDevice reached;
+    image.mirrorTo(reached);
     GridPainters painters(GridView{state, image});
     const std::vector<int> counts =
         accepted ? frameCellCounts(traced.trace, animation.framePer) : std::vector<int>{0};
     const int scale = options.scale;
-    GifAnimation gif(image.bitmap()->width() * scale, image.bitmap()->height() * scale);
+    const Bitmap& picture = *image.bitmap();
+    std::optional<Bitmap> big;
+    if (scale != 1) big = enlarged(picture, scale);
+    GifAnimation gif(picture.width() * scale, picture.height() * scale);
+    ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
     int shown = -1;
     QStringList framesWritten;
     // A set that cannot be finished is not left in part.
@@ -81,11 +92,18 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
         return false;
     };
     for (std::size_t i = 0; i < counts.size(); ++i) {
+        progress.update(static_cast<long long>(i) + 1, static_cast<long long>(counts.size()));
         replayCells(traced.trace, painters, shown, counts[i]);
         shown = counts[i];
-        const Bitmap frame = enlarged(*image.bitmap(), scale);
+        const std::optional<PixelRect> changed = picture.clip(reached.take());
+        const PixelRect scaled = changed ? PixelRect{changed->left * scale, changed->top * scale,
+                                                     changed->right * scale, changed->bottom * scale}
+                                         : PixelRect{};
+        if (big && changed) enlargeInto(*big, picture, scale, *changed);
+        const Bitmap& frame = big ? *big : picture;
         const bool last = i + 1 == counts.size();
-        if (animation.gif) gif.addFrame(frame, last ? heldFrameMs(animation.frameMs) : animation.frameMs);
+        if (animation.gif)
+            gif.addFrame(frame, last ? heldFrameMs(animation.frameMs) : animation.frameMs, scaled);
         if (!animation.frames) continue;
         const std::optional<QByteArray> png = encodePng(bitmapPicture(frame));
         if (!png) {

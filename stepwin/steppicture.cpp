@@ -22,6 +22,11 @@ constexpr int kCellReach = 12;
 // Beyond this many grid points the grid's dots are drawn only where they
 // are in view.
 constexpr long long kMaxGridPoints = 1 << 21;
+// The memory the checkpoints of a rendered bitmap may take, how many there
+// may be, and the fewest cells between two.
+constexpr long long kCheckpointBytes = 48LL << 20;
+constexpr long long kMaxCheckpoints = 64;
+constexpr long long kMinCheckpointEvery = 32;
 
 std::int16_t clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -73,14 +78,48 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
 }
 
 void StepPicture::render(PixelRect region, int shown) {
+    const auto after = std::upper_bound(
+        checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
+        [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
+    const bool sameBitmap = target_ && region == region_;
+    if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
+        const Checkpoint& nearest = *std::prev(after);
+        // Painting on from the picture as it stands is as good when that
+        // lies between the checkpoint and shown.
+        if (shown < shown_ || nearest.shown > shown_) {
+            *target_ = nearest.picture;
+            surface_->canvas() = nearest.canvas;
+            state_ = nearest.state;
+            shown_ = nearest.shown;
+        }
+        advance(shown);
+        return;
+    }
+    // Checkpoints cost a copy of the bitmap each, so they are kept from the
+    // first step back on, not for a picture that is only painted on.
+    keepCheckpoints_ = sameBitmap && shown < shown_;
     target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
                                              std::max(1, region.bottom - region.top), text_);
+    // As many checkpoints as fit in kCheckpointBytes, at most one for every
+    // kMinCheckpointEvery cells.
+    const long long bytes = 4LL * (region.right - region.left) * (region.bottom - region.top);
+    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
+    const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
+    checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
+    checkpoints_.clear();
     begin(*target_, region, shown);
 }
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
     target_.reset();
+    keepCheckpoints_ = false;
+    checkpoints_.clear();
     begin(device, region, shown);
+}
+
+void StepPicture::keepCheckpoint() {
+    if (!keepCheckpoints_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
+    checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
 }
 
 void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
@@ -125,6 +164,7 @@ void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
     }
     offset_->setTextDrawn(numbersDrawn_);
     shown_ = -1;
+    keepCheckpoint();
     advance(shown);
 }
 
@@ -134,7 +174,19 @@ PixelRect StepPicture::advance(int to) {
     const int cellCount = static_cast<int>(trace.cells.size());
     to = std::clamp(to, std::max(shown_, 0), cellCount);
     GridPainters painters(GridView{state_, *surface_});
-    replayCells(trace, painters, shown_, to);
+    const int first = shown_;
+    // A bitmap is painted in stretches that end at the checkpoints on the
+    // way.
+    const int every = target_ ? checkpointEvery_ : cellCount + 1;
+    for (int from = first; from < to;) {
+        const int next = std::min(to, (std::max(from, 0) / every + 1) * every);
+        replayCells(trace, painters, from, next);
+        from = next;
+        if (from % every == 0) {
+            shown_ = from;
+            keepCheckpoint();
+        }
+    }
 
     // What those calls reached: the squares and numbers of the new cells,
     // and the lines and links that lead to them from the cells and run
@@ -149,7 +201,7 @@ PixelRect StepPicture::advance(int to) {
     };
     // A number's box may reach past the square's right side.
     constexpr int kNumberReach = 80;
-    for (int i = std::max(shown_, 0); i < to; ++i) {
+    for (int i = std::max(first, 0); i < to; ++i) {
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(i)];
         include(cell.point, kNumberReach);
         int firstRun = 0;
@@ -162,7 +214,7 @@ PixelRect StepPicture::advance(int to) {
             include(trace.runs[static_cast<std::size_t>(r)].start, kCellReach);
     }
     // Empty runs at the end bring their links with the last cell.
-    if (to == cellCount && shown_ < to)
+    if (to == cellCount && first < to)
         for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
     shown_ = to;
     if (changed.empty()) return {};

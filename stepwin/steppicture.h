@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "grid/drawstate.h"
 #include "platform/bitmap.h"
 #include "platform/bitmapdevice.h"
+#include "platform/canvas.h"
 #include "platform/imagesurface.h"
 #include "platform/textrenderer.h"
 #include "stepwin/offsetdevice.h"
+#include "stepwin/textcache.h"
 #include "trace/tracedline.h"
 
 // The Step Through window's picture of a traced drawing: the main window's
@@ -41,7 +44,11 @@ public:
     GridPoint gridPointAt(ImagePoint p) const;
 
     // Paints region with the walk's first `shown` cells into a bitmap of the
-    // region's size; region.left, region.top is its pixel (0, 0).
+    // region's size; region.left, region.top is its pixel (0, 0). Once the
+    // same region has been rendered again with fewer cells, it paints on
+    // from the nearest checkpoint at or before shown: the picture as it
+    // stood after a whole number of checkpoint intervals of cells, kept on
+    // the way there.
     void render(PixelRect region, int shown);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
@@ -65,8 +72,21 @@ private:
     // hold, in the order the main window's grid draws them.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
+    // Keeps the bitmap's picture with the walk's first shown_ cells, and all
+    // that painting on from it reads: the canvas and the cell numbering.
+    void keepCheckpoint();
 
-    TextRenderer& text_;
+    // The picture after `shown` cells (-1: the grid alone).
+    struct Checkpoint {
+        int shown;
+        BitmapDevice picture;
+        Canvas canvas;
+        DrawState state;
+    };
+
+    // The numbers are drawn through a cache: a picture is painted again on
+    // every step back, drag and scroll, with the same numbers.
+    TextCache text_;
     const TracedLine* traced_ = nullptr;
     DrawState state_;
     GridPoint lowest_;
@@ -80,4 +100,9 @@ private:
     std::unique_ptr<BitmapDevice> target_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
+    // For the bitmap of render, from the first step back on: by rising
+    // shown, one every checkpointEvery_ cells.
+    bool keepCheckpoints_ = false;
+    std::vector<Checkpoint> checkpoints_;
+    int checkpointEvery_ = 0;
 };

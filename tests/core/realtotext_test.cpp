@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "platform/textconv.h"
+#include "testsupport/bitcast.h"
 #include "testsupport/printabletext.h"
 
 using namespace std::literals;
@@ -75,7 +75,7 @@ TEST_P(RealToTextTest, WritesTheExactSingleInFifteenDigitsRoundedHalfUp) {
     };
     for (const auto& c : cases) {
         const std::u32string expected = withSeparator(c.text, separator());
-        EXPECT_EQ(realToText(std::bit_cast<float>(c.bits), separator()), expected) << printable(expected);
+        EXPECT_EQ(realToText(bitCast<float>(c.bits), separator()), expected) << printable(expected);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(RealToText, SeededSampleKeepsItsRecordedTexts) {
     const auto fold = [&digest](char32_t c) { digest = (digest ^ c) * 1099511628211u; };
     std::mt19937 patterns(20261223);
     for (int i = 0; i < 1'000'000; ++i) {
-        const float value = std::bit_cast<float>(static_cast<std::uint32_t>(patterns()));
+        const float value = bitCast<float>(static_cast<std::uint32_t>(patterns()));
         for (const char32_t separator : {U',', U'\u066B'}) {
             for (const char32_t c : realToText(value, separator)) fold(c);
             fold(0);

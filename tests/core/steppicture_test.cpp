@@ -93,3 +93,25 @@ TEST_F(StepPictureTest, AGridGrownDownwardsAndLeftIsNumberedAndFramedOutsideTheD
 }
 
 }  // namespace
+
+// Stepping back paints from a checkpoint: after every step, forwards and
+// backwards across several checkpoints, the picture is that of a fresh
+// rendering of the same cells.
+TEST(StepPictureCheckpoints, StepsBackPaintTheFreshPicture) {
+    BoxTextRenderer text;
+    const TracedLine traced = traceLine(DrawingMethod::ThickPerpendicular, {{2, 1}, {40, 13}, 6.0f, 3.0f, 3});
+    const int cells = static_cast<int>(traced.trace.cells.size());
+    ASSERT_GT(cells, 200);
+    StepPicture stepped(text);
+    stepped.setLine(traced);
+    const PixelRect region{30, 20, 900, 380};
+    stepped.render(region, cells);
+    for (const int shown : {cells - 1, cells - 2, 150, 149, 64, 63, 200, 31, 0, 1, cells}) {
+        stepped.render(region, shown);
+        StepPicture fresh(text);
+        fresh.setLine(traced);
+        fresh.render(region, shown);
+        EXPECT_EQ(stepped.shown(), shown);
+        EXPECT_TRUE(*stepped.bitmap() == *fresh.bitmap()) << "after stepping to " << shown;
+    }
+}

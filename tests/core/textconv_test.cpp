@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "testsupport/optionalconversions.h"
 #include "testsupport/printabletext.h"
 
 using namespace std::literals;
@@ -30,6 +29,17 @@ std::u32string withSeparator(std::u32string_view text, char32_t separator) {
 }
 
 constexpr std::nullopt_t refused = std::nullopt;
+
+// An extended value by its x87 bits: sign and biased exponent, significand.
+Extended bits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    return Extended::fromBits(signAndExponent, significand);
+}
+
+// The same value and sign: -0 and +0 are told apart.
+bool same(std::optional<Extended> a, std::optional<Extended> b) {
+    if (!a || !b) return !a && !b;
+    return a->signAndExponent() == b->signAndExponent() && a->significand() == b->significand();
+}
 
 TEST(IntegerToText, WritesPlainDecimal) {
     const struct {
@@ -94,15 +104,15 @@ TEST(TextToInteger, FollowsTheIntegerRule) {
         {U"\uFF14", refused},  // full-width digit four
         {U"\u0664", refused},  // Arabic-Indic digit four
     };
-    for (const auto& c : cases) EXPECT_EQ(readInteger(c.text), c.value) << printable(c.text);
+    for (const auto& c : cases) EXPECT_EQ(textToInteger(c.text), c.value) << printable(c.text);
 }
 
 TEST(TextToInteger, ReadsVeryLongTextsWithoutOverflow) {
     const std::size_t million = 1'000'000;
-    EXPECT_EQ(readInteger(repeated(million, U'0') + U"42"), 42);
-    EXPECT_EQ(readInteger(U"-$" + repeated(million, U'0') + U"1"), -1);
-    EXPECT_EQ(readInteger(repeated(million, U'9')), refused);
-    EXPECT_EQ(readInteger(U"$1" + repeated(million, U'0')), refused);
+    EXPECT_EQ(textToInteger(repeated(million, U'0') + U"42"), 42);
+    EXPECT_EQ(textToInteger(U"-$" + repeated(million, U'0') + U"1"), -1);
+    EXPECT_EQ(textToInteger(repeated(million, U'9')), refused);
+    EXPECT_EQ(textToInteger(U"$1" + repeated(million, U'0')), refused);
 }
 
 class RealTextTest : public testing::TestWithParam<char32_t> {
@@ -113,26 +123,33 @@ protected:
 TEST_P(RealTextTest, FollowsTheRealRule) {
     const struct {
         std::u32string_view text;
-        std::optional<long double> value;
+        std::optional<Extended> value;
     } cases[] = {
-        {U"5.5", 5.5L},
-        {U" 7 ", 7.0L},
-        {U"+2.25", 2.25L},
-        {U"1e1", 10.0L},
-        {U"1E+1", 10.0L},
-        {U"5E", 5.0L},
-        {U".", 0.0L},
-        {U".E1", 0.0L},
-        {U".5", 0.5L},
-        {U"0.5", 0.5L},
-        {U"5.", 5.0L},
-        {U"-2", -2.0L},
-        {U"-.25e-1", -0.025L},
-        {U"  12.5E2  ", 1250.0L},
-        {U"0.1", 0.1L},
-        {U"1E0000000000000000000003", 1000.0L},
-        {U"1E499", 1E499L},
-        {U"1.18973149535723176502E4932", LDBL_MAX},
+        {U"5.5", 5.5},
+        {U" 7 ", 7},
+        {U"+2.25", 2.25},
+        {U"1e1", 10},
+        {U"1E+1", 10},
+        {U"5E", 5},
+        {U".", 0},
+        {U".E1", 0},
+        {U"-.E1", bits(0x8000, 0)},
+        {U"-0.e25", bits(0x8000, 0)},
+        {U".5", 0.5},
+        {U"0.5", 0.5},
+        {U"5.", 5},
+        {U"-2", -2},
+        {U"-.25e-1", bits(0xBFF9, 0xCCCCCCCCCCCCCCCD)},
+        {U"  12.5E2  ", 1250},
+        {U"0.1", bits(0x3FFB, 0xCCCCCCCCCCCCCCCD)},
+        {U"1E0000000000000000000003", 1000},
+        {U"1E499", bits(0x4678, 0xC7C265EA160544AC)},
+        // The largest finite value, and a text a little above it.
+        {U"1.18973149535723176502E4932", bits(0x7FFE, 0xFFFFFFFFFFFFFFFF)},
+        // Just above the midpoint between 1 and the single after it: a single
+        // reading rounds it once, to 1.
+        {U"1.00000005960464477539062500080779356694631608874161005084957",
+         bits(0x3FFF, 0x8000008000000000)},
         {U"1.2E4932", refused},
         {U"1E4999", refused},
         {U"-1E4999", refused},
@@ -162,7 +179,7 @@ TEST_P(RealTextTest, FollowsTheRealRule) {
     };
     for (const auto& c : cases) {
         const std::u32string text = withSeparator(c.text, separator());
-        EXPECT_EQ(readReal(text, separator()), c.value) << printable(text);
+        EXPECT_TRUE(same(textToReal(text, separator()), c.value)) << printable(text);
     }
 }
 
@@ -170,16 +187,16 @@ TEST_P(RealTextTest, RefusesAnyOtherSeparator) {
     for (const char32_t other : {U'.', U',', U'\u066B'}) {
         if (other == separator()) continue;
         const std::u32string text = U"5"s + other + U"5";
-        EXPECT_EQ(readReal(text, separator()), refused) << printable(text);
+        EXPECT_TRUE(same(textToReal(text, separator()), refused)) << printable(text);
     }
 }
 
 TEST_P(RealTextTest, WrittenSingleReadsBack) {
     for (const float value : {5.5f, 0.1f, -3.75f, 1E-10f, 3.4028235E38f, 1.1754944E-38f, 16777215.0f, 1E-45f}) {
         const std::u32string text = realToText(value, separator());
-        const auto read = readReal(text, separator());
+        const auto read = textToReal(text, separator());
         ASSERT_TRUE(read.has_value()) << printable(text);
-        EXPECT_EQ(static_cast<float>(*read), value) << printable(text);
+        EXPECT_EQ(read->toFloat(), value) << printable(text);
     }
 }
 
@@ -191,22 +208,19 @@ INSTANTIATE_TEST_SUITE_P(Separators, RealTextTest, testing::Values(U'.', U',', U
                          });
 
 TEST(TextToReal, UnderflowGivesZeroOrADenormal) {
-    const auto denormal = readReal(U"1E-4940", U'.');
-    ASSERT_TRUE(denormal.has_value());
-    EXPECT_GT(*denormal, 0.0L);
-    EXPECT_LT(*denormal, LDBL_MIN);
-    EXPECT_EQ(readReal(U"1E-4999", U'.'), 0.0L);
-    EXPECT_EQ(readReal(U"-1E-4999", U'.'), 0.0L);
+    EXPECT_TRUE(same(textToReal(U"1E-4940", U'.'), bits(0x0000, 0x0000000663278E62)));
+    EXPECT_TRUE(same(textToReal(U"3.6E-4951", U'.'), bits(0x0000, 1)));  // the smallest denormal
+    EXPECT_TRUE(same(textToReal(U"1E-4999", U'.'), 0));
+    EXPECT_TRUE(same(textToReal(U"-1E-4999", U'.'), bits(0x8000, 0)));
 }
 
 TEST(TextToReal, LooksAtTheFirst63CharactersOnly) {
-    EXPECT_EQ(readReal(U"5" + repeated(62, U' ') + U"x", U'.'), 5.0L);
-    EXPECT_EQ(readReal(U"5" + repeated(62, U' ') + U"5", U'.'), 5.0L);
-    EXPECT_EQ(readReal(U"5" + repeated(61, U' ') + U"x", U'.'), refused);
+    EXPECT_TRUE(same(textToReal(U"5" + repeated(62, U' ') + U"x", U'.'), 5));
+    EXPECT_TRUE(same(textToReal(U"5" + repeated(62, U' ') + U"5", U'.'), 5));
+    EXPECT_TRUE(same(textToReal(U"5" + repeated(61, U' ') + U"x", U'.'), refused));
     const std::u32string ones = repeated(63, U'1');
-    const auto read = readReal(ones + U"E5", U'.');
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read, readReal(ones, U'.'));
+    EXPECT_TRUE(same(textToReal(ones + U"E5", U'.'), bits(0x40CD, 0x8A4A0ADF49D23DBF)));
+    EXPECT_TRUE(same(textToReal(ones, U'.'), bits(0x40CD, 0x8A4A0ADF49D23DBF)));
 }
 
 }  // namespace

@@ -42,14 +42,17 @@ inline ReadGif readGif(const QByteArray& bytes) {
         const SavedImage& image = gif->SavedImages[i];
         const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
         const GifImageDesc& d = image.ImageDesc;
+        GraphicsControlBlock control{};
+        DGifSavedExtensionToGCB(gif, i, &control);
         for (int y = 0; y < d.Height; ++y)
             for (int x = 0; x < d.Width; ++x) {
-                const GifColorType c = map->Colors[image.RasterBits[y * d.Width + x]];
+                const int index = image.RasterBits[y * d.Width + x];
+                // A transparent pixel shows the frame before.
+                if (index == control.TransparentColor) continue;
+                const GifColorType c = map->Colors[index];
                 shown.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         result.frames.push_back(shown.copy());
-        GraphicsControlBlock control{};
-        DGifSavedExtensionToGCB(gif, i, &control);
         result.delays.push_back(control.DelayTime);
     }
     result.ok = true;

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "animation/framecounts.h"
 #include "gifreading.h"
 
 namespace {
@@ -51,7 +50,7 @@ TEST(RenderAnimationTest, GifHasAFramePerCellWithItsDelaysAndEndsOnThePicture) {
     ASSERT_EQ(read.frames.size(), 106u);
     EXPECT_EQ(read.delays.front(), 4);
     EXPECT_EQ(read.delays[104], 4);
-    EXPECT_EQ(read.delays.back(), heldFrameMs(40) / 10);
+    EXPECT_EQ(read.delays.back(), 200);  // held for 2 s
     EXPECT_EQ(read.frames.back(), rgb(QImage(png)));
 }
 
@@ -77,6 +76,30 @@ TEST(RenderAnimationTest, FramesPerRunAreTheNumberedPngsOfTheGif) {
             << files[i].toStdString();
     EXPECT_EQ(read.frames.back(), rgb(QImage(png)));
     EXPECT_EQ(read.frames.back().size(), QSize(2 * 611, 2 * 361));
+}
+
+// Each frame of an enlarged GIF against the picture of the frame's cells
+// drawn at scale 1 and enlarged here: only the pixels the frame's cells
+// reach are written, many of them as transparent.
+TEST(RenderAnimationTest, EnlargedGifFramesAreTheFramePicturesEnlarged) {
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("perp.gif");
+    const QString frames = dir.filePath("frames");
+    const QStringList line{"--method", "perp", "--start", "3 2", "--end", "21 9", "--thickness", "4",
+                           "--pattern", "2"};
+    ASSERT_EQ(render(line + QStringList{"--frames", frames}).exitCode, 0);
+    ASSERT_EQ(render(line + QStringList{"--gif", gif, "--scale", "3"}).exitCode, 0);
+    const QStringList files = QDir(frames).entryList({"*.png"}, QDir::Files, QDir::Name);
+    const ReadGif read = readGif(contents(gif));
+    ASSERT_TRUE(read.ok);
+    ASSERT_GT(files.size(), 60);
+    ASSERT_EQ(read.frames.size(), static_cast<std::size_t>(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QImage small = rgb(QImage(QDir(frames).filePath(files[i])));
+        EXPECT_EQ(read.frames[static_cast<std::size_t>(i)],
+                  small.scaled(small.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+            << files[i].toStdString();
+    }
 }
 
 TEST(RenderAnimationTest, TraceListsTheRunsWithTheirTerms) {
@@ -132,10 +155,40 @@ TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
     EXPECT_EQ(QJsonDocument::fromJson(rendered.out).object(), (QJsonObject{{"accepted", false}}));
 }
 
+// Frame times from 10 to 10000 ms, rounded to the GIF's hundredths of a
+// second; the last frame is held for 2 s, or as long as a frame when that
+// is longer.
+TEST(RenderAnimationTest, FrameTimesAreTakenWithinTheirBoundsAndRoundedToCentiseconds) {
+    struct Case {
+        const char* ms;
+        int delay;
+        int lastDelay;
+    };
+    for (const Case& c : {Case{"10", 1, 200}, Case{"44", 4, 200}, Case{"45", 5, 200},
+                          Case{"2004", 200, 200}, Case{"2005", 201, 201}, Case{"10000", 1000, 1000}}) {
+        SCOPED_TRACE(c.ms);
+        QTemporaryDir dir;
+        const QString gif = dir.filePath("par.gif");
+        ASSERT_EQ(render({"--method", "par", "--frame-per", "run", "--frame-ms", c.ms, "--gif", gif})
+                      .exitCode,
+                  0);
+        const ReadGif read = readGif(contents(gif));
+        ASSERT_TRUE(read.ok);
+        // The empty grid and the seven runs.
+        ASSERT_EQ(read.delays.size(), 8u);
+        for (std::size_t i = 0; i + 1 < read.delays.size(); ++i)
+            EXPECT_EQ(read.delays[i], c.delay) << "frame " << i;
+        EXPECT_EQ(read.delays.back(), c.lastDelay);
+    }
+}
+
 TEST(RenderAnimationTest, BadFrameOptionsAreRefused) {
-    EXPECT_EQ(render({"--frame-per", "step"}).exitCode, 2);
-    EXPECT_EQ(render({"--frame-ms", "5"}).exitCode, 2);
-    EXPECT_EQ(render({"--frame-ms", "ten"}).exitCode, 2);
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("refused.gif");
+    EXPECT_EQ(render({"--frame-per", "step", "--gif", gif}).exitCode, 2);
+    for (const char* ms : {"9", "10001", "0", "-100", "ten", "10.5"})
+        EXPECT_EQ(render({"--frame-ms", ms, "--gif", gif}).exitCode, 2) << ms;
+    EXPECT_FALSE(QFile::exists(gif));
 }
 
 }  // namespace

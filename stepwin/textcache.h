@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/textrenderer.h"
+
+// A font engine that keeps the pixels of every text it has drawn, so that
+// the same number in the same font on the same box is drawn again by
+// copying them. A text is kept only when its pixels are the same on any
+// background: drawn once over two backgrounds, it is kept where no pixel
+// came out between them (an edge blended into what lay below); other texts
+// go to the engine every time. Copied or drawn, the pixels are the same.
+class TextCache final : public TextRenderer {
+public:
+    explicit TextCache(TextRenderer& engine) : engine_(engine) {}
+
+    int textWidth(std::u32string_view text, const CanvasFont& font) override {
+        return engine_.textWidth(text, font);
+    }
+    void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
+                  Colour boxColour) override;
+
+private:
+    struct Key {
+        std::u32string text;
+        CanvasFont font;
+        Colour box;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    // The pixels a text paints, relative to where it is drawn.
+    struct Picture {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        std::vector<std::optional<Colour>> pixels;  // row by row; none where nothing is painted
+    };
+    // The most texts kept; past it the cache starts afresh.
+    static constexpr std::size_t kMaxTexts = 1 << 14;
+
+    std::optional<Picture> drawnPicture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+
+    TextRenderer& engine_;
+    std::unordered_map<Key, std::optional<Picture>, KeyHash> pictures_;
+};
