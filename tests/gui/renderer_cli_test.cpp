@@ -26,12 +26,14 @@ namespace {
 
 constexpr char kPrefix[] = "thickline-render: ";
 
-// The renderer run as a user would, standard output a pipe.
+// The renderer run as a user would, standard output a pipe, in a folder of
+// its own, where a file it should not write would show.
 class RendererCliTest : public ::testing::Test {
 protected:
     int run(const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
+        process.setWorkingDirectory(dir.path());
         process.setProcessEnvironment(environment);
         return runRendererProcess(process, arguments, out, err);
     }
