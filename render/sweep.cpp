@@ -3,24 +3,18 @@
 #include <QTextStream>
 
 #include "charts/sweepchart.h"
-#include "mainwin/drawingform.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
-#include "render/startedform.h"
 
 namespace {
 
 // The thickness and the variation as the window reads their texts,
 // fallbacks included.
-SweepInputs sweepInputs(const RenderOptions& options, char32_t localeSeparator) {
-    StartedForm started(options, localeSeparator);
-    DrawingForm& form = started.form;
-    form.ReadInputs();
-
+SweepInputs sweepInputs(const RenderOptions& options, const DrawingInputs& read) {
     SweepInputs inputs;
     inputs.methods = options.analysis.sweepMethods;
-    inputs.thickness = form.drawState().thickness;
-    inputs.thickvar = form.drawState().thickvar;
+    inputs.thickness = read.thickness;
+    inputs.thickvar = read.thickvar;
     inputs.length = options.analysis.sweepLength;
     return inputs;
 }
@@ -47,8 +41,8 @@ QByteArray sweepCsv(const Sweep& sweep) {
     return csv;
 }
 
-int runSweep(const RenderOptions& options, char32_t localeSeparator, QTextStream& err) {
-    const auto swept = sweepAngles(sweepInputs(options, localeSeparator));
+int runSweep(const RenderOptions& options, const DrawingInputs& inputs, QTextStream& err) {
+    const auto swept = sweepAngles(sweepInputs(options, inputs));
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
         err << (*refusal == IdealBand::Refusal::notANumber
                     ? "thickline-render: cannot sweep: the thickness is not a number\n"
