@@ -11,6 +11,7 @@
 #include "app/inforequest.h"
 #include "mainwin/thckline.h"
 #include "platform/decimalseparator.h"
+#include "platform/descriptors.h"
 #include "stepwin/stepthroughlauncher.h"
 
 namespace {
@@ -69,6 +70,7 @@ void releaseHeldMessages() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    failWritesBeyondFileSizeLimit();
     if (const auto request = infoRequest(argc, argv)) {
         // A text that cannot be written (a full disk, a closed pipe) fails.
         const bool written = std::fputs(infoText(*request, THICKLINE_VERSION).c_str(), stdout) >= 0;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/cppint.h"
+#include "platform/exactdecimal.h"
 
 namespace {
 
@@ -99,15 +100,7 @@ ShortestDigits shortestDigits(double value) {
     const bool inclusive = m % 2 == 0;
 
     // The exact decimal digits of value: value = 0.D × 10^point.
-    std::string exact;
-    int point = 0;
-    if (e >= 0) {
-        exact = (cpp_int(m) << e).str();
-        point = static_cast<int>(exact.size());
-    } else {
-        exact = (cpp_int(m) * pow(cpp_int(5), static_cast<unsigned>(-e))).str();
-        point = static_cast<int>(exact.size()) + e;
-    }
+    const auto [exact, point] = exactDecimal(m, e);
 
     for (int p = 1;; ++p) {
         // The p-digit decimals n × 10^q on either side of value.

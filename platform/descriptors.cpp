@@ -1,6 +1,7 @@
 #include "platform/descriptors.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -26,3 +27,5 @@ void reserveStandardDescriptors() {
         if (reserved != fd && reserved >= 0) close(reserved);
     }
 }
+
+void failWritesBeyondFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

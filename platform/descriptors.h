@@ -14,3 +14,9 @@ std::optional<std::string> writeAll(int fd, std::string_view data);
 // number and a write to a closed standard output fails (EBADF) instead of
 // landing in that file. Called first thing at start-up.
 void reserveStandardDescriptors();
+
+// Makes a write beyond the file-size limit (a shell's `ulimit -f`) fail with
+// EFBIG, which the saver reports like a full disk, instead of raising
+// SIGXFSZ, whose default action ends the program with its temporary file
+// left behind. Called first thing at start-up.
+void failWritesBeyondFileSizeLimit();

@@ -29,8 +29,10 @@ std::optional<QString> AnalysisOptionSet::read(const QCommandLineParser& parser,
         return std::nullopt;
     }
 
-    // A sweep draws its own lines from (0, 0), whole, and writes no drawing.
-    for (const char* drawingOption : {"start", "end", "start-points-only", "png", "svg", "json"}) {
+    // A sweep draws its own lines from (0, 0), whole, by the methods of
+    // --sweep-methods, and writes no drawing, walk or animation.
+    for (const char* drawingOption : {"start", "end", "start-points-only", "png", "svg", "json",
+                                      "gif", "frames", "trace", "scale", "pattern", "method"}) {
         if (parser.isSet(drawingOption))
             return QStringLiteral("A sweep draws no single line: leave out --%1").arg(drawingOption);
     }

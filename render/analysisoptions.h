@@ -39,7 +39,8 @@ private:
         "and write a chart of painted against ideal cells, and of missing and extra cells, "
         "against the angle; SVG or PNG by the file's suffix. The directions: for each dy = 0, "
         "1, ... the end (dx, dy) whose dx² + dy² is closest to the length squared, while "
-        "dx > dy. --thickness and --variation are read as the window reads them.",
+        "dx > dy. --thickness and --variation are read as the window reads them; the "
+        "options of one drawing (its points, method, pattern and outputs) are refused.",
         "FILE"};
     QCommandLineOption sweepCsv_{"sweep-csv", "Write the sweep's figures as CSV; - for standard output.",
                                   "FILE"};

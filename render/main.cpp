@@ -15,6 +15,7 @@
 
 int main(int argc, char* argv[]) {
     reserveStandardDescriptors();
+    failWritesBeyondFileSizeLimit();
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();

@@ -127,6 +127,28 @@ Candidates candidates(const TracedLine& traced, GridPoint p, GridPoint a, GridPo
     return firstChosen ? Candidates{first, second} : Candidates{second, first};
 }
 
+// The direction from one cell to a neighbour, y growing upwards: "up and left".
+std::u32string direction(GridPoint from, GridPoint to) {
+    const std::u32string vertical = to.y > from.y ? U"up" : (to.y < from.y ? U"down" : U"");
+    const std::u32string horizontal = to.x > from.x ? U"right" : (to.x < from.x ? U"left" : U"");
+    if (vertical.empty() || horizontal.empty()) return vertical + horizontal;
+    return vertical + U" and " + horizontal;
+}
+
+// Where a line is drawn mirrored or turned, a run's move as the grid shows
+// it, since the walk's words are those of the first octant it walks in.
+std::u32string moveOnTheGrid(const TracedLine& traced, int cellIndex) {
+    const std::optional<Candidates> next = nextCellCandidates(traced, cellIndex);
+    if (!next || traced.reflection->isIdentity()) return U"";
+    const OctantReflection& r = *traced.reflection;
+    const GridPoint from = traced.trace.cells[static_cast<std::size_t>(cellIndex)].point;
+    const std::u32string shown = direction(from, next->chosen);
+    if (shown == direction(r.toFirstOctant(traced.line.start, from),
+                           r.toFirstOctant(traced.line.start, next->chosen)))
+        return U"";
+    return U" (on the grid: " + shown + U")";
+}
+
 std::u32string thinMove(const TracedLine& traced, const TraceCell& cell) {
     if (cell.indexInRun == traced.terms.dx)
         return U"none: column " + number(cell.indexInRun) + U" = dx, the last cell";
@@ -336,6 +358,12 @@ std::u32string roundedText(double value, char32_t separator) {
     return text;
 }
 
+std::u32string withMinusSigns(std::u32string text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == U'-' && text[i + 1] >= U'0' && text[i + 1] <= U'9') text[i] = U'\u2212';
+    return text;
+}
+
 std::u32string stepName(DrawingMethod method, StepKind kind) {
     // The parallel walk moves across the line from run to run.
     bool across = false;
@@ -367,7 +395,8 @@ std::u32string cellMove(const TracedLine& traced, int cellIndex, char32_t separa
             if (lastOfRun(traced, cell) && run.limitDistance)
                 return U"next " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance,
                                               run.terms.thicknessLimit, separator);
-            return decide(walktests::kPerpendicularMove, cell.terms.error, threshold);
+            return decide(walktests::kPerpendicularMove, cell.terms.error, threshold) +
+                   moveOnTheGrid(traced, cellIndex);
         case DrawingMethod::ThickParallel:
             if (traced.line.startPointsOnly) return U"the run ends: start points only";
             if (lastOfRun(traced, cell))

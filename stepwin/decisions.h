@@ -79,3 +79,8 @@ std::u32string positionText(int position, int cellCount);
 
 // A real to two decimals, trailing zeros dropped: "187.97", "5.5", "19".
 std::u32string roundedText(double value, char32_t separator);
+
+// A decision text as the window shows it: each hyphen-minus that begins a
+// number ("-16", "(-4)") as the minus sign U+2212, which reads as one and
+// keeps to its digits; the trace writes the texts as they are.
+std::u32string withMinusSigns(std::u32string text);

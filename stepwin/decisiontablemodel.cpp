@@ -24,7 +24,7 @@ QVariant DecisionTableModel::data(const QModelIndex& index, int role) const {
     if (row == written_.end())
         row = written_.emplace(index.row(), decisionRow(*traced_, index.row(), separator_)).first;
     const auto column = static_cast<std::size_t>(index.column());
-    return column < row->second.size() ? toQString(row->second[column]) : QString();
+    return column < row->second.size() ? toQString(withMinusSigns(row->second[column])) : QString();
 }
 
 QVariant DecisionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -106,14 +106,32 @@ void StepGridView::setZoom(double zoom) {
                QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
 }
 
-void StepGridView::zoomIn() {
-    const int at = nearestZoom(zoom_);
-    setZoom(kZooms[std::min<int>(at + 1, static_cast<int>(std::size(kZooms)) - 1)]);
+void StepGridView::zoomStep(int steps) {
+    const double zoom =
+        kZooms[std::clamp(nearestZoom(zoom_) + steps, 0, static_cast<int>(std::size(kZooms)) - 1)];
+    // About the current cell while it is in view, so that it stays where it
+    // is; about the middle of the view otherwise.
+    if (const std::optional<QPoint> current = currentCellInView()) {
+        zoomAround(zoom, QPointF(*current));
+        // Its square may reach past the edge of the view now.
+        followCurrentCell();
+    } else {
+        setZoom(zoom);
+    }
 }
 
-void StepGridView::zoomOut() {
-    setZoom(kZooms[std::max(nearestZoom(zoom_) - 1, 0)]);
+std::optional<QPoint> StepGridView::currentCellInView() const {
+    const TracedLine* traced = picture_.line();
+    if (!traced || shown_ <= 0 || shown_ > static_cast<int>(traced->trace.cells.size()))
+        return std::nullopt;
+    const QPoint at = widgetPoint(traced->trace.cells[static_cast<std::size_t>(shown_ - 1)].point);
+    if (!viewport()->rect().contains(at)) return std::nullopt;
+    return at;
 }
+
+void StepGridView::zoomIn() { zoomStep(1); }
+
+void StepGridView::zoomOut() { zoomStep(-1); }
 
 QString StepGridView::zoomText() const {
     const QString zoom = zoom_ >= 1 ? tr("Zoom %1\u00D7").arg(zoom_)
@@ -448,7 +466,12 @@ void StepGridView::wheelEvent(QWheelEvent* event) {
     }
     const int steps = event->angleDelta().y() / 120;
     const int at = std::clamp(nearestZoom(zoom_) + steps, 0, static_cast<int>(std::size(kZooms)) - 1);
-    if (steps != 0) zoomAround(kZooms[at], event->position());
+    if (steps != 0) {
+        // About the pointer; a current cell that was in view stays in view.
+        const bool currentInView = currentCellInView().has_value();
+        zoomAround(kZooms[at], event->position());
+        if (currentInView) followCurrentCell();
+    }
     event->accept();
 }
 

@@ -82,8 +82,13 @@ private:
     // The picture's part in view, in picture pixels.
     PixelRect visibleRegion() const;
     void updateScrollBars();
+    // Zooms by steps of the zoom list, about the current cell when it is in
+    // view, keeping it in view.
+    void zoomStep(int steps);
     // Zooms keeping the picture pixel under the widget position in place.
     void zoomAround(double zoom, QPointF widget);
+    // Where the current cell's centre is shown, when it is in view.
+    std::optional<QPoint> currentCellInView() const;
     // Scrolls, when the current cell is not wholly in view, just far enough
     // to show it with a cell's room around it.
     void followCurrentCell();

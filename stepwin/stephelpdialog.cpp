@@ -26,7 +26,7 @@ QString keys() {
            row("Page Down / Page Up", "first cell of the next run / of this run (of the run before when there already)") +
            row("Home / End", "the empty grid / all cells") +
            row("Space", "play or pause, at the speed beside the timeline") +
-           row("+ / -", "zoom in / out") +
+           row("+ / -", "zoom in / out, about the current cell while it is in view") +
            QStringLiteral("</table><p>Everywhere in the window:</p><table>") +
            row("Ctrl++ / Ctrl+-", "zoom in / out, down to an eighth of the picture's size") +
            row("Ctrl+0", "fit the drawing: the largest zoom at which all its cells and both end points are in view") +
@@ -34,7 +34,7 @@ QString keys() {
            row("Ctrl+M", "View \u25B8 Compare Methods") + row("Ctrl+W or Ctrl+F4", "close the window, by the desktop's custom") +
            row("F1", "this help") +
            QStringLiteral("</table><p>Mouse:</p><table>") +
-           row("Ctrl+wheel", "zoom around the pointer") +
+           row("Ctrl+wheel", "zoom around the pointer; a current cell in view stays in view") +
            row("drag the background", "move the picture (or use the scroll bars)") +
            row("drag the start or end cell", "move that end point; the drawing follows at once") +
            row("click or drag on the error chart", "make the cell under the pointer the current one") +
@@ -73,7 +73,7 @@ QString panel() {
            row("Distance test", "the distance term held against the limit, and what the walk did") +
            row("Distance in cells", "the distance term as a distance in cells, beside the limit in cells") +
            row("Run error", "the run's own Bresenham error") +
-           row("Run move", "the test that moved the run on from this cell, or why the run ends") +
+           row("Run move", "the test that moved the run on from this cell, or why the run ends; the moves are named as in the first octant, where the walk is made, and for a line drawn mirrored or turned also as the grid shows them") +
            QStringLiteral("</table><p>Thick (perp), which steps along the spine and draws a run across it at every step:</p><table>") +
            row("Spine step", "the step of the spine whose run this is, and how the spine left it: square, diagonal, or double (a diagonal step with an extra run)") +
            row("Line error (spine)", "the spine's Bresenham error at this step") +
@@ -84,7 +84,7 @@ QString panel() {
            row("Next spine step", "the cells the spine could step to next, chosen and turned down") +
            row("Double step", "whether the step is a double step with an extra run, or whether this run is that extra run") +
            QStringLiteral("</table><p>Thick (par), which steps across the line and draws a run along it at every step:</p><table>") +
-           row("Step across", "the step across the line whose run this is, and how the walk moved: vertical, or diagonal (with an extra run)") +
+           row("Step across", "the step across the line whose run this is, and how the walk moved: vertical, or diagonal (with an extra run, or with one not taken when the limit ended the walk)") +
            row("Walk error", "the error of the walk across the line") +
            row("Start error", "the error the run along the line starts with") +
            row("Thickness", "the thickness of the walk") +
@@ -98,7 +98,7 @@ QString panel() {
                           "first cell; a run of no cells shows the cell the next run begins with. A right click on "
                           "the header chooses the columns shown.</p><table>") +
            row("Cell, Grid point, Error, Threshold, Choice", "Thin Line: the column's cell, its error term, the threshold and the step chosen") +
-           row("Run", "the run's number, from 1") +
+           row("Run", "the run's number, from 0, as the panel counts runs") +
            row("Step", "the step of the walk that drew it; \"extra\" marks the extra run of a double step") +
            row("Start", "the grid point the run starts at") +
            row("Cells", "the numbers of its first and last cells, \"none\" for a run the limit left empty") +

@@ -30,6 +30,7 @@
 #include "platform/qt/qtext.h"
 #include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
+#include "stepwin/decisions.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
@@ -54,6 +55,13 @@ QTableWidget* makeTextPanel(QWidget* parent, const QString& name) {
     table->setWordWrap(true);
     table->setFocusPolicy(Qt::NoFocus);
     table->setAccessibleName(name);
+    // The lines wrap to the values' column: when its width changes (the
+    // panel resized, or its scroll bar shown or hidden by a change of
+    // lines) they are sized again, so that none is cut short. Queued: while
+    // the header tells of the change it still reports the old width.
+    QObject::connect(
+        table->horizontalHeader(), &QHeaderView::sectionResized, table,
+        [table] { table->resizeRowsToContents(); }, Qt::QueuedConnection);
     return table;
 }
 
@@ -78,14 +86,17 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A text whose blanks do not break: a line wraps only between such texts.
+QString unbroken(QString s) { return s.replace(QLatin1Char(' '), QChar(0x00A0)); }
+
 QString figuresText(const CoverageFigures& f, char32_t separator) {
     const auto figure = [](std::string_view label, const QString& value) {
-        return text(label) + QStringLiteral(": ") + value;
+        return unbroken(text(label) + QStringLiteral(": ") + value);
     };
     QString area = QString::number(f.bandArea, 'f', 2);
     area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
-    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QStringLiteral(" (") +
-                           figure(kBandAreaLabel, area) + QLatin1Char(')'),
+    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QChar(0x00A0) +
+                           QLatin1Char('(') + figure(kBandAreaLabel, area) + QLatin1Char(')'),
                        figure(kIdealLabel, QString::number(f.ideal)),
                        figure(kMissingLabel, QString::number(f.missing)),
                        figure(kExtraLabel, QString::number(f.extra)),
@@ -460,7 +471,8 @@ void StepThroughWindow::updateOverlay() {
         for (const TracedLine* walk : {&perpendicular, &parallel}) {
             const auto analysed = analyseTracedLine(*walk);
             const auto* a = std::get_if<StepAnalysis>(&analysed);
-            figures << text(methodCaption(walk->method)) + QStringLiteral(":   ") +
+            figures << unbroken(text(methodCaption(walk->method)) + QLatin1Char(':')) +
+                           QStringLiteral("   ") +
                            (a ? figuresText(a->analysis.figures, separator_)
                               : refusalText(std::get<IdealBand::Refusal>(analysed)));
         }
@@ -526,7 +538,7 @@ void StepThroughWindow::showPosition(int shown) {
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];
         decisions_->item(row, 0)->setText(toQString(d.name));
-        decisions_->item(row, 1)->setText(toQString(d.value));
+        decisions_->item(row, 1)->setText(toQString(withMinusSigns(d.value)));
     }
     decisions_->resizeColumnToContents(0);
     decisions_->resizeRowsToContents();
@@ -534,9 +546,10 @@ void StepThroughWindow::showPosition(int shown) {
     if (shown > 0) {
         if (!rowChosen_) showRunOf(shown - 1);
     } else {
-        // The set-up belongs to no run.
+        // The set-up belongs to no run; the table shows where the walk begins.
         filling_ = true;
         runs_->clearSelection();
+        runs_->scrollToTop();
         filling_ = false;
     }
 }
@@ -559,7 +572,7 @@ void StepThroughWindow::showListing(int shown) {
         html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
                                "<td%1><font color=\"#555555\">%4</font></td></tr>")
                     .arg(tint, QString::number(7 * indent), text,
-                         toQString(line.values).toHtmlEscaped());
+                         toQString(withMinusSigns(line.values)).toHtmlEscaped());
     }
     algorithm_->setHtml(html + QStringLiteral("</table>"));
 }

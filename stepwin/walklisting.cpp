@@ -86,13 +86,15 @@ std::vector<ListingRow> walkListing(const TracedLine& traced, int cellIndex, cha
             b.test(3, U"", walktests::kPerpendicularMove, U"run error " + error);
             b.test(1, U"", walktests::kSpineStep,
                    stepRun ? U"line error " + number(stepRun->terms.lineError) : U"");
+            b.add(1, U"on a diagonal move: line error \u2212= 2\u00B7dx");
             b.test(1, U"on a diagonal move: ", walktests::kSpineDouble,
                    stepRun ? U"perpendicular error " + number(stepRun->terms.perpendicularError)
                            : U"");
             b.add(2,
-                  U"on a double step: the same run from the cell above the spine, then the step "
-                  U"right",
+                  U"on a double step: perpendicular error += 2\u00B7dy \u2212 2\u00B7dx; the same run "
+                  U"from the cell above the spine, then the step right",
                   {}, atCell && extra);
+            b.add(2, U"on a diagonal step: perpendicular error += 2\u00B7dy");
             b.add(1, U"line error += 2\u00B7dy");
             break;
         case DrawingMethod::ThickParallel:
@@ -111,8 +113,11 @@ std::vector<ListingRow> walkListing(const TracedLine& traced, int cellIndex, cha
             b.test(2, U"", walktests::kParallelStep, U"run error " + error);
             b.test(1, U"", walktests::kParallelMove,
                    stepRun ? U"walk error " + number(stepRun->terms.walkError) : U"");
+            b.add(1, U"on a diagonal move: distance += 2\u00B7dy, walk error \u2212= 2\u00B7dx");
             b.test(1, U"on a diagonal move: ", walktests::kParallelExtra,
                    stepRun ? U"start error " + number(stepRun->terms.startError) : U"");
+            b.add(2, U"without one: start error += 2\u00B7dy");
+            b.add(2, U"with one: start error += 2\u00B7dy \u2212 2\u00B7dx");
             b.test(2, U"on an extra run: ", walktests::kParallelExtraRun,
                    run && extra
                        ? U"distance " + number(run->terms.distanceTerm) + U", limit " + limit

@@ -411,4 +411,41 @@ TEST(Decisions, PositionTextNamesTheCurrentCellOrTheSetUp) {
         EXPECT_EQ(printable(positionText(position, count)), printable(text)) << position;
 }
 
+// These lines are all walked as (4, 2) to (18, 5): there cell 9 lies at
+// (6, 4) with run error 12 >= 8 and moves up and left, which the grid shows
+// mirrored or turned.
+TEST(Decisions, AMirroredRunSaysItsMoveOnTheGridToo) {
+    const struct {
+        GridPoint end;
+        GridPoint cell;
+        std::u32string_view move;
+    } cases[] = {
+        {{18, 5}, {6, 4}, U"run error 12 \u2265 threshold 8 \u2192 up and left"},
+        {{-10, 5}, {2, 4}, U"run error 12 \u2265 threshold 8 \u2192 up and left (on the grid: up and right)"},
+        {{18, -1}, {6, 0}, U"run error 12 \u2265 threshold 8 \u2192 up and left (on the grid: down and left)"},
+        {{7, 16}, {6, 4}, U"run error 12 \u2265 threshold 8 \u2192 up and left (on the grid: down and right)"},
+    };
+    for (const auto& c : cases) {
+        const TracedLine traced = traceLine(DM::ThickPerpendicular, {{4, 2}, c.end, 3.0f});
+        ASSERT_GT(traced.trace.cells.size(), 9u);
+        EXPECT_EQ(traced.trace.cells[9].point, c.cell) << c.end.x << " " << c.end.y;
+        EXPECT_EQ(printable(cellMove(traced, 9, U'.')), printable(c.move)) << c.end.x << " " << c.end.y;
+    }
+}
+
+TEST(Decisions, TheWindowShowsMinusSignsOnlyWhereNumbersBegin) {
+    const std::vector<std::pair<std::u32string_view, std::u32string_view>> cases = {
+        {U"run error -16 < threshold 4 \u2192 up", U"run error \u221216 < threshold 4 \u2192 up"},
+        {U"4.75 = 5.5 + 3\u00B7(-4) / 16", U"4.75 = 5.5 + 3\u00B7(\u22124) / 16"},
+        {U"-8", U"\u22128"},
+        {U"distance -0.12 cells, limit -1", U"distance \u22120.12 cells, limit \u22121"},
+        {U"none yet: the set-up", U"none yet: the set-up"},
+        {U"x \u2192 \u2212x", U"x \u2192 \u2212x"},
+        {U"dx - 2", U"dx - 2"},
+        {U"ends with -", U"ends with -"},
+        {U"", U""}};
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(printable(withMinusSigns(std::u32string(text))), printable(shown)) << printable(text);
+}
+
 }  // namespace

@@ -49,6 +49,31 @@ TEST(WalkListing, TestsReadAsTheirDecisions) {
             << printable(c.code);
 }
 
+// Each term the panel shows changes where the listing says, so that its
+// values can be followed from step to step by hand: the perpendicular
+// walk's line error falls by 2·dx on a diagonal move (4 − 32 = −28 for the
+// extra run of step 3), the parallel walk's distance grows by 2·dy there
+// (108 + 12 = 120).
+TEST(WalkListing, SaysHowEveryTermOfTheWalkChanges) {
+    struct Case {
+        DrawingMethod method;
+        std::u32string_view update;
+    };
+    const std::vector<Case> cases = {
+        {DrawingMethod::ThickPerpendicular, U"line error \u2212= 2\u00B7dx"},
+        {DrawingMethod::ThickPerpendicular, U"perpendicular error += 2\u00B7dy"},
+        {DrawingMethod::ThickPerpendicular, U"perpendicular error += 2\u00B7dy \u2212 2\u00B7dx"},
+        {DrawingMethod::ThickParallel, U"distance += 2\u00B7dy"},
+        {DrawingMethod::ThickParallel, U"walk error \u2212= 2\u00B7dx"},
+        {DrawingMethod::ThickParallel, U"start error += 2\u00B7dy"},
+        {DrawingMethod::ThickParallel, U"start error += 2\u00B7dy \u2212 2\u00B7dx"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ListingRow> rows = walkListing(traceLine(c.method, kDefault), 20, U'.');
+        EXPECT_NE(rowWith(rows, c.update), nullptr) << printable(c.update);
+    }
+}
+
 TEST(WalkListing, MarksTheLineThatPaintedTheCellWithItsValues) {
     // Perpendicular cell 3: run 0's fourth cell at (3, 5), distance 108,
     // run error 4; cell 23 is the first of step 3's extra run.

@@ -26,12 +26,14 @@ namespace {
 
 constexpr char kPrefix[] = "thickline-render: ";
 
-// The renderer run as a user would, standard output a pipe.
+// The renderer run as a user would, standard output a pipe, in a folder of
+// its own, where a file it should not write would show.
 class RendererCliTest : public ::testing::Test {
 protected:
     int run(const QStringList& arguments,
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
         QProcess process;
+        process.setWorkingDirectory(dir.path());
         process.setProcessEnvironment(environment);
         return runRendererProcess(process, arguments, out, err);
     }
@@ -129,6 +131,14 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
         {{"--thickness", "2", "--thickness=3", "--json", "-"}, "--thickness is given more than once"},
         {{"--sweep", "s.svg", "--sweep-methods", "perp,par,perp"}, "--sweep-methods names perp twice"},
+        // A sweep writes no drawing, its walk or its animation, and draws
+        // every method of --sweep-methods.
+        {{"--sweep-csv", "s.csv", "--gif", "g.gif"}, "leave out --gif"},
+        {{"--sweep-csv", "s.csv", "--frames", "f"}, "leave out --frames"},
+        {{"--sweep", "s.svg", "--trace", "t.json"}, "leave out --trace"},
+        {{"--sweep", "s.png", "--scale", "2"}, "leave out --scale"},
+        {{"--sweep", "s.svg", "--pattern", "2"}, "leave out --pattern"},
+        {{"--sweep", "s.svg", "--method", "perp"}, "leave out --method"},
         {{"--decimal-separator", "e", "--json", "-"}, "separator cannot be a digit, a sign, e, E or a blank: \"e\""},
         {{"--decimal-separator", "E", "--json", "-"}, "\"E\""},
         {{"--decimal-separator", "7", "--json", "-"}, "\"7\""},

@@ -57,11 +57,11 @@ protected:
     QString err;
 };
 
-// No file may grow beyond bytes: a write beyond fails with EFBIG, as on a
-// full disk, instead of raising SIGXFSZ.
+// No file may grow beyond bytes, as after a shell's `ulimit -f`: SIGXFSZ
+// at its default action, which ends a program that does not ignore it.
 std::function<void()> fileSizeLimit(rlim_t bytes) {
     return [bytes] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{bytes, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
     };

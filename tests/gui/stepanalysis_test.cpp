@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -38,6 +39,11 @@ protected:
         StepGridView* view = window->gridView();
         const QPoint at = view->widgetPoint(p) - QPoint(left * view->zoom(), 0);
         return view->viewport()->grab().toImage().pixelColor(at);
+    }
+
+    // The figures above the grid, their unbreakable blanks read as blanks.
+    QString shownFigures() const {
+        return window->figuresLabel()->text().replace(QChar(0x00A0), QLatin1Char(' '));
     }
 
     // The colour of the ring a painted cell is marked with.
@@ -70,7 +76,7 @@ TEST_F(StepAnalysisTest, IdealBandShowsTheFiguresOfTheDefaultInputs) {
                                     DefaultFigures{"Thin Line", "17", "18", "2", "1"}}) {
         SCOPED_TRACE(f.method);
         chooseMethod(f.method);
-        const QString figures = window->figuresLabel()->text();
+        const QString figures = shownFigures();
         EXPECT_TRUE(figures.startsWith(QStringLiteral("Cells painted: ") + f.painted + " (Band area: "))
             << figures.toStdString();
         EXPECT_TRUE(figures.contains(QStringLiteral("Ideal cells: ") + f.ideal));
@@ -81,6 +87,35 @@ TEST_F(StepAnalysisTest, IdealBandShowsTheFiguresOfTheDefaultInputs) {
     window->idealBandAction()->trigger();
     EXPECT_TRUE(window->figuresLabel()->isHidden());
     EXPECT_TRUE(window->gridView()->overlay().empty());
+}
+
+TEST_F(StepAnalysisTest, TheFiguresWrapOnlyBetweenFigures) {
+    window->idealBandAction()->trigger();
+    window->compareAction()->trigger();
+    QLabel* label = window->figuresLabel();
+    const QStringList lines = label->text().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList figureStarts{"Cells painted:", "Ideal cells:", "Missing:", "Extra:",
+                                   "Painted more than once:"};
+    for (int width = 300; width <= 800; width += 20) {
+        for (const QString& line : lines) {
+            QTextLayout layout(line, label->font());
+            layout.beginLayout();
+            for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine())
+                row.setLineWidth(width);
+            layout.endLayout();
+            ASSERT_GT(layout.lineCount(), 0);
+            // Every row after the first begins with a figure.
+            for (int row = 1; row < layout.lineCount(); ++row) {
+                const QTextLine shown = layout.lineAt(row);
+                const QString begins =
+                    line.mid(shown.textStart(), shown.textLength()).replace(QChar(0x00A0), ' ');
+                EXPECT_TRUE(std::any_of(figureStarts.begin(), figureStarts.end(),
+                                        [&](const QString& f) { return begins.startsWith(f); }))
+                    << "width " << width << ": " << begins.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(StepAnalysisTest, MissingExtraAndCoveredCellsArePaintedInTheirColours) {
@@ -113,20 +148,20 @@ TEST_F(StepAnalysisTest, ReflectedLinesMarkTheCellsTheWindowDraws) {
         painted.insert(extra.begin(), extra.end());
         EXPECT_EQ(painted, drawn);
         for (const auto& missing : markedIn(kMissingColour)) EXPECT_FALSE(drawn.contains(missing));
-        EXPECT_TRUE(window->figuresLabel()->text().startsWith(
+        EXPECT_TRUE(shownFigures().startsWith(
             "Cells painted: " + QString::number(drawn.size()) + " "));
         EXPECT_FALSE(window->gridView()->overlay().outline.empty());
     }
     // A diagonal is not drawn, nor analysed.
     window->endEdit()->setText("10  8");
-    EXPECT_EQ(window->figuresLabel()->text(), "Not analysed: the line is not drawn");
+    EXPECT_EQ(shownFigures(), "Not analysed: the line is not drawn");
     EXPECT_TRUE(window->gridView()->overlay().marks.empty());
 }
 
 TEST_F(StepAnalysisTest, CompareMethodsShowsBothWalksFiguresAndTheCellsOnlyOnePaints) {
     chooseMethod("Thin Line");
     window->compareAction()->trigger();
-    const QStringList lines = window->figuresLabel()->text().split('\n');
+    const QStringList lines = shownFigures().split('\n');
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith("Thick (perp):   Cells painted: 105 ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("Extra: 13 "));

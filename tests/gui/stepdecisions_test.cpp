@@ -8,6 +8,8 @@
 #include <QAbstractItemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextBrowser>
@@ -34,6 +36,7 @@ protected:
 };
 
 TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
+    window->timeline()->last();
     window->timeline()->setPosition(30);
     window->timeline()->setPosition(0);
     EXPECT_EQ(window->decision("Cell"), "none yet: the set-up");
@@ -43,6 +46,8 @@ TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
               "187.968078613281 (5.5 cells)");
     EXPECT_EQ(window->timeline()->positionText(), "set-up (0 of 105)");
     EXPECT_FALSE(window->runsTable()->selectionModel()->hasSelection());
+    // The table is back at its first run, where the walk begins.
+    EXPECT_EQ(window->runsTable()->rowAt(0), 0);
     EXPECT_TRUE(currentAlgorithmLine().startsWith(QString::fromUtf8("dx, dy := end \u2212 start")));
 }
 
@@ -58,6 +63,29 @@ TEST_F(StepDecisionsTest, PanelTimelineAndRunsTableCountAlike) {
     EXPECT_EQ(runs->model()->index(4, 0).data().toString(), "4");
     EXPECT_EQ(runs->model()->index(4, 3).data().toString(), QString::fromUtf8("23\u201327"));
     EXPECT_TRUE(currentAlgorithmLine().startsWith("    on a double step"));
+}
+
+// Negative numbers read with the minus sign in the panel, the runs table
+// and the algorithm, at every position of a walk with negative terms.
+TEST_F(StepDecisionsTest, NegativeNumbersTakeTheMinusSign) {
+    const QRegularExpression hyphenNumber("-[0-9]");
+    const QString minusEight = QString::fromUtf8("\u22128");
+    window->timeline()->setPosition(3);
+    EXPECT_EQ(window->decision("Run error"), minusEight);
+    EXPECT_EQ(window->decision("Run move"), QString::fromUtf8("run error \u22128 < threshold 4 \u2192 up"));
+    const QAbstractItemModel* runs = window->runsTable()->model();
+    EXPECT_EQ(runs->index(2, 4).data().toString(), QString::fromUtf8("\u22128"));
+    for (int shown = 0; shown <= window->timeline()->cellCount(); ++shown) {
+        window->timeline()->setPosition(shown);
+        QTableWidget* panel = window->decisionsPanel();
+        for (int row = 0; row < panel->rowCount(); ++row)
+            EXPECT_FALSE(panel->item(row, 1)->text().contains(hyphenNumber))
+                << shown << ": " << panel->item(row, 1)->text().toStdString();
+        EXPECT_FALSE(window->algorithmPanel()->toPlainText().contains(hyphenNumber)) << shown;
+    }
+    for (int row = 0; row < runs->rowCount(); ++row)
+        for (int column = 0; column < runs->columnCount(); ++column)
+            EXPECT_FALSE(runs->index(row, column).data().toString().contains(hyphenNumber)) << row;
 }
 
 // Position 7: cell 6 at (5, 2) begins run 1 with run error 0 < 4, so the run

@@ -115,7 +115,7 @@ TEST_F(StepThroughTest, SliderShowsTheCellsUpToTheCurrentOneAndItsDecisions) {
     EXPECT_EQ(window->decision("Line error (spine)"), "12");
     EXPECT_EQ(window->decision("Perpendicular error"), "0");
     EXPECT_EQ(window->decision("Distance test"),
-              QString::fromUtf8("distance -12 \u2264 limit 187.97 \u2192 paint this cell"));
+              QString::fromUtf8("distance \u221212 \u2264 limit 187.97 \u2192 paint this cell"));
     EXPECT_EQ(window->decision("Spine step"), "1 (2nd of 17): diagonal step");
     // Run 1 is shown as painted; the current cell is framed just outside
     // its square (above the red link, which the frame leaves alone); cell 7

@@ -18,9 +18,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QRegularExpression>
 #include <cmath>
 #include <memory>
@@ -132,6 +134,10 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
         for (const std::u32string& column : decisionColumns(method))
             EXPECT_TRUE(help.contains(toQString(column))) << toQString(column).toStdString();
     }
+    // The runs table's first column counts as the panel does, from 0.
+    EXPECT_EQ(window->runsTable()->model()->index(0, 0).data().toString(), "0");
+    EXPECT_TRUE(help.contains("the run's number, from 0"));
+    EXPECT_FALSE(help.contains("from 1"));
     // The keys have their own entry, which opens the same page.
     window->helpDialog()->hide();
     window->keysAction()->trigger();
@@ -164,6 +170,38 @@ TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
     timeline->first();
     timeline->next();
     EXPECT_TRUE(inView({0, 0}));
+}
+
+TEST_F(StepViewTest, ZoomingByKeysOrWheelKeepsTheCurrentCellInView) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    StepGridView* view = window->gridView();
+    view->setZoom(1);
+    window->timeline()->setPosition(18);
+    const GridPoint current = cell(17).point;
+    ASSERT_TRUE(squareInView(current));
+    // The keys zoom about the current cell: it stays where it is, but for
+    // the rounding to the new zoom's pixels.
+    const QPoint before = view->widgetPoint(current);
+    view->zoomIn();
+    EXPECT_LE((view->widgetPoint(current) - before).manhattanLength(), 2);
+    for (int step = 0; step < 12; ++step) {
+        view->zoomIn();
+        ASSERT_TRUE(squareInView(current)) << "zoom " << view->zoom();
+    }
+    view->setZoom(1);
+    window->timeline()->last();
+    const GridPoint last = cell(104).point;
+    ASSERT_TRUE(squareInView(last));
+    // The wheel zooms about the pointer, here the view's far corner, and
+    // then brings the current cell back into view.
+    const QPointF corner(2, view->viewport()->height() - 2);
+    for (int step = 0; step < 4; ++step) {
+        QWheelEvent wheel(corner, view->viewport()->mapToGlobal(corner), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        ASSERT_TRUE(squareInView(last)) << "zoom " << view->zoom();
+    }
+    EXPECT_EQ(view->zoom(), 5);
 }
 
 TEST_F(StepViewTest, ZoomGoesBelowOneAndFitShowsTheWholeDrawing) {
@@ -354,6 +392,27 @@ TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
     }
     EXPECT_GT(checked, 30);
     EXPECT_GE(widest, 100);
+}
+
+TEST_F(StepViewTest, EveryPanelLineIsTallEnoughForItsText) {
+    // At the double step of run 3 the lines outgrow the panel, whose scroll
+    // bar then narrows the values' column.
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    QTableWidget* panel = window->decisionsPanel();
+    for (const int shown : {0, 18, 105, 1}) {
+        window->timeline()->setPosition(shown);
+        // The layout shows or hides the scroll bar, the header then resizes
+        // the column, and the lines are sized again: an event loop pass each.
+        for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        std::vector<int> heights;
+        for (int row = 0; row < panel->rowCount(); ++row) heights.push_back(panel->rowHeight(row));
+        // Sized again for the column as it is now, no line changes.
+        panel->resizeRowsToContents();
+        for (int row = 0; row < panel->rowCount(); ++row)
+            EXPECT_EQ(heights[static_cast<std::size_t>(row)], panel->rowHeight(row))
+                << "position " << shown << ": " << panel->item(row, 0)->text().toStdString() << " | "
+                << panel->item(row, 1)->text().toStdString();
+    }
 }
 
 TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
