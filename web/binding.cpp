@@ -175,12 +175,14 @@ val stepRender(StepPage& step, int left, int top, int right, int bottom, int sho
     return pixelsObject(step.render({left, top, right, bottom}, shown));
 }
 
-// The decisions panel at timeline position shown (0: the set-up).
+// The decisions panel at timeline position shown (0: the set-up), its
+// values, the runs table's cells and the listing's values with minus signs
+// as the window shows them.
 val stepDecisions(const StepPage& step, int shown) {
     return arrayOf(cellDecisions(step.traced(), shown - 1, step.separator()), [](const Decision& d) {
         val line = val::object();
         line.set("name", d.name);
-        line.set("value", d.value);
+        line.set("value", withMinusSigns(d.value));
         return line;
     });
 }
@@ -189,7 +191,7 @@ val stepListing(const StepPage& step, int shown) {
     return arrayOf(walkListing(step.traced(), shown - 1, step.separator()), [](const ListingRow& row) {
         val line = val::object();
         line.set("code", row.code);
-        line.set("values", row.values);
+        line.set("values", withMinusSigns(row.values));
         line.set("current", row.current);
         return line;
     });
@@ -198,7 +200,8 @@ val stepListing(const StepPage& step, int shown) {
 val runColumns(const StepPage& step) { return textArray(decisionColumns(step.traced().method)); }
 int runRowCount(const StepPage& step) { return decisionRowCount(step.traced()); }
 val runRow(const StepPage& step, int row) {
-    return textArray(decisionRow(step.traced(), row, step.separator()));
+    return arrayOf(decisionRow(step.traced(), row, step.separator()),
+                   [](const std::u32string& text) { return val(withMinusSigns(text)); });
 }
 int runRowCell(const StepPage& step, int row) { return decisionRowCell(step.traced(), row); }
 int runRowOf(const StepPage& step, int cell) { return decisionRowOf(step.traced(), cell); }

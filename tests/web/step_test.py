@@ -70,9 +70,14 @@ class StepThrough(PageTest):
         return self.box("position-text").text
 
     def panel(self):
-        return self.driver.execute_script(
+        """The panel's lines, their minus signs (U+2212) read as the
+        hyphen-minus the trace writes; none is left before a digit."""
+        lines = self.driver.execute_script(
             "return [...document.querySelectorAll('#decisions tr')].map("
             "(row) => [row.cells[0].textContent, row.cells[1].textContent]);")
+        for _, value in lines:
+            self.assertNotRegex(value, r"(^|[ (])-[0-9]", "a hyphen-minus before a number")
+        return [[name, value.replace("\u2212", "-")] for name, value in lines]
 
     def grid_pixels(self):
         # The grid is painted once per animation frame: wait for the frame.
@@ -217,6 +222,10 @@ class Timeline(StepThrough):
         self.assertEqual(self.position(), "cell 12 (13th of 105)")
         chosen = self.driver.find_elements(By.CSS_SELECTOR, "#runs tr[aria-selected='true']")
         self.assertEqual([row.find_elements(By.TAG_NAME, "td")[0].text for row in chosen], ["2"])
+        # Run 13's line error and perpendicular error, with a minus sign.
+        row = self.driver.find_elements(By.CSS_SELECTOR, "#runs tbody tr")[13]
+        self.assertEqual([cell.text for cell in row.find_elements(By.TAG_NAME, "td")[:6]],
+                         ["13", "11", "(15, 6)", "72\u201377", "4", "\u221216"])
 
 
 class Grid(StepThrough):
@@ -283,7 +292,9 @@ class Grid(StepThrough):
         ActionChains(self.driver).move_to_element_with_offset(
             self.grid, end[0] - self.grid.size["width"] // 2, end[1] - self.grid.size["height"] // 2
         ).click_and_hold().move_by_offset(PITCH, 0).move_by_offset(PITCH, 0).release().perform()
-        self.assertEqual(self.box("step-end").get_attribute("value"), "22  8")
+        # The drag is drawn at the next animation frame.
+        WebDriverWait(self.driver, 5).until(
+            lambda driver: self.box("step-end").get_attribute("value") == "22  8")
         # The renderer's walk of the new line, and its last cell framed.
         walk = trace("thin", "4  2", "22  8")
         self.assertEqual(self.position(), f"cell 18 (19th of {len(walk['runs'][0]['cells'])})")

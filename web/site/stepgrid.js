@@ -151,9 +151,29 @@ export class StepGrid {
     this.requestPaint();
   }
 
-  zoomBy(steps, cssX = this.canvas.clientWidth / 2, cssY = this.canvas.clientHeight / 2) {
-    const at = Math.min(Math.max(this.zoomIndex() + steps, 0), this.zooms.length - 1);
-    this.zoomAround(this.zooms[at], cssX, cssY);
+  // Zooms steps zooms up or down about the CSS point at; without one, about
+  // the current cell while it is in view, so that it stays where it is, and
+  // about the middle of the view otherwise.
+  zoomBy(steps, at = null) {
+    const zoom = this.zooms[Math.min(Math.max(this.zoomIndex() + steps, 0), this.zooms.length - 1)];
+    const current = at ? null : this.currentCellInView();
+    const about = at ?? current ?? { x: this.canvas.clientWidth / 2, y: this.canvas.clientHeight / 2 };
+    this.zoomAround(zoom, about.x, about.y);
+    // Its square may reach past the edge of the view now.
+    if (current) this.followCurrentCell();
+  }
+
+  // The middle of the current cell's centre pixel in CSS pixels, when it
+  // is in view.
+  currentCellInView() {
+    if (this.shown <= 0) return null;
+    const c = this.step.cellCentre(this.shown - 1);
+    const r = this.ratio();
+    const o = this.origin();
+    const x = ((c.x - this.bounds.left + 0.5) * this.zoom + o.x) / r;
+    const y = ((c.y - this.bounds.top + 0.5) * this.zoom + o.y) / r;
+    const inView = x >= 0 && y >= 0 && x < this.canvas.clientWidth && y < this.canvas.clientHeight;
+    return inView ? { x, y } : null;
   }
 
   // The largest zoom at which the drawing and its end points fit, centred.
@@ -227,7 +247,7 @@ export class StepGrid {
         this.scroll.y += event.deltaY * r;
         this.clampScroll();
       } else {
-        this.zoomBy(event.deltaY < 0 ? 1 : -1, event.offsetX, event.offsetY);
+        this.zoomBy(event.deltaY < 0 ? 1 : -1, { x: event.offsetX, y: event.offsetY });
       }
       event.preventDefault();
       this.requestPaint();
