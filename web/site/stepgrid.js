@@ -200,13 +200,15 @@ export class StepGrid {
   }
 
   paintFrame() {
-    this.frame = 0;
+    // What asks for a paint while this frame runs is painted by it.
+    this.frame = -1;
     if (this.pendingPoint) {
       const { which, point } = this.pendingPoint;
       this.pendingPoint = null;
       this.onDrag(which, point);
     }
     this.paint();
+    this.frame = 0;
   }
 
   paint() {
