@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -18,6 +19,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,6 +128,17 @@ QDockWidget* addDock(QMainWindow& window, const QString& title, const QString& n
     return dock;
 }
 
+// The listing's current line lies on a tint; the values are grey.
+const QColor kListingTint(0xD6, 0xE6, 0xFF);
+const QColor kListingValues(0x55, 0x55, 0x55);
+
+// A cursor that holds all of a table cell's text.
+QTextCursor cellContents(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
 void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
               bool painted = true) {
     for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
@@ -219,6 +235,8 @@ void StepThroughWindow::createControls() {
     algorithm_ = new QTextBrowser(this);
     algorithm_->setFocusPolicy(Qt::NoFocus);
     algorithm_->setAccessibleName(tr("Algorithm"));
+    // The listing is rewritten in place on every step; nothing to undo.
+    algorithm_->document()->setUndoRedoEnabled(false);
     algorithmDock_ = addDock(*this, tr("Algorithm"), QStringLiteral("algorithm"), algorithm_,
                              Qt::RightDockWidgetArea);
     tabifyDockWidget(decisionsDock_, algorithmDock_);
@@ -542,24 +560,66 @@ void StepThroughWindow::showPosition(int shown) {
 }
 
 void StepThroughWindow::showListing(int shown) {
+    std::vector<ListingRow> rows = walkListing(traced_, shown - 1, separator_);
+    currentListingLine_.clear();
+    for (const ListingRow& line : rows)
+        if (line.current) currentListingLine_ = toQString(line.code);
+    const bool sameCode = std::equal(rows.begin(), rows.end(), listing_.begin(), listing_.end(),
+                                     [](const ListingRow& a, const ListingRow& b) { return a.code == b.code; });
+    auto* table = sameCode ? qobject_cast<QTextTable*>(algorithm_->document()->rootFrame()->childFrames().value(0))
+                           : nullptr;
+    if (!table) {
+        setListing(rows);
+    } else {
+        // Laying the whole listing out again took a third of a step: only
+        // the rows whose values or mark changed are written.
+        QTextCursor edit(algorithm_->document());
+        edit.beginEditBlock();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = static_cast<int>(i);
+            if (rows[i].current != listing_[i].current) {
+                for (int column = 0; column < 2; ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    QTextTableCellFormat format = cell.format().toTableCellFormat();
+                    if (rows[i].current)
+                        format.setBackground(kListingTint);
+                    else
+                        format.clearBackground();
+                    cell.setFormat(format);
+                }
+                QTextCursor code = cellContents(table->cellAt(row, 0));
+                QTextCharFormat weight;
+                weight.setFontWeight(rows[i].current ? QFont::Bold : QFont::Normal);
+                code.mergeCharFormat(weight);
+            }
+            if (rows[i].values != listing_[i].values) {
+                QTextCursor values = cellContents(table->cellAt(row, 1));
+                QTextCharFormat grey = values.charFormat();
+                grey.setForeground(kListingValues);
+                values.insertText(toQString(rows[i].values), grey);
+            }
+        }
+        edit.endEditBlock();
+    }
+    listing_ = std::move(rows);
+}
+
+void StepThroughWindow::setListing(const std::vector<ListingRow>& rows) {
     // A table of code and values that wraps with the panel's width; the
     // current line on a tint, in bold.
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
-    currentListingLine_.clear();
-    for (const ListingRow& line : walkListing(traced_, shown - 1, separator_)) {
+    for (const ListingRow& line : rows) {
         const QString code = toQString(line.code);
         const qsizetype indent = code.size() - code.trimmed().size();
-        const QString tint = line.current ? QStringLiteral(" bgcolor=\"#D6E6FF\"") : QString();
+        const QString tint =
+            line.current ? QStringLiteral(" bgcolor=\"%1\"").arg(kListingTint.name()) : QString();
         QString text = code.trimmed().toHtmlEscaped();
-        if (line.current) {
-            text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
-            currentListingLine_ = code;
-        }
+        if (line.current) text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
         // Two spaces of the code a level, a wrapped line keeping its level.
         html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
-                               "<td%1><font color=\"#555555\">%4</font></td></tr>")
+                               "<td%1><font color=\"%5\">%4</font></td></tr>")
                     .arg(tint, QString::number(7 * indent), text,
-                         toQString(line.values).toHtmlEscaped());
+                         toQString(line.values).toHtmlEscaped(), kListingValues.name());
     }
     algorithm_->setHtml(html + QStringLiteral("</table>"));
 }
