@@ -223,6 +223,9 @@ void StepThroughWindow::createControls() {
     runs_->verticalHeader()->hide();
     runs_->setAccessibleName(tr("Runs"));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Column widths are measured on the rows in view only: measuring a
+    // thousand rows took longer than the rest of a drag.
+    runs_->horizontalHeader()->setResizeContentsPrecision(0);
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
