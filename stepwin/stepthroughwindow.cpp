@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QSplitter>
@@ -522,10 +524,23 @@ void StepThroughWindow::showSweepChart() {
     SweepInputs inputs;
     inputs.thickness = line.thickness;
     inputs.thickvar = line.thickvar;
-    // Thick bands take seconds; the cursor says the window is busy.
+    // Thick bands take seconds: the cursor says the window is busy, and past
+    // half a second a dialog shows how far the sweep has come and can stop
+    // it. Until it shows, the window takes no input, so no second sweep
+    // starts within this one.
+    QProgressDialog progress(tr("Drawing the sweep\u2026"), tr("Cancel"), 0, 1, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto sweep = sweepAngles(inputs);
+    const auto sweep = sweepAngles(inputs, [&progress](std::size_t done, std::size_t total) {
+        progress.setMaximum(static_cast<int>(total));
+        progress.setValue(static_cast<int>(done));
+        QApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    });
     QApplication::restoreOverrideCursor();
+    if (std::holds_alternative<SweepStopped>(sweep)) return;
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
         showMessageDialog(this, tr("Cannot chart the sweep: %1")
                                     .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
