@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QEventLoop>
-#include <QProgressDialog>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QSplitter>
@@ -37,6 +35,7 @@
 #include "platform/qt/qtext.h"
 #include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
+#include "platform/qt/workprogress.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
@@ -524,20 +523,12 @@ void StepThroughWindow::showSweepChart() {
     SweepInputs inputs;
     inputs.thickness = line.thickness;
     inputs.thickvar = line.thickvar;
-    // Thick bands take seconds: the cursor says the window is busy, and past
-    // half a second a dialog shows how far the sweep has come and can stop
-    // it. Until it shows, the window takes no input, so no second sweep
-    // starts within this one.
-    QProgressDialog progress(tr("Drawing the sweep\u2026"), tr("Cancel"), 0, 1, this);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    // Thick bands take seconds: the cursor says the window is busy, and a
+    // dialog how far the sweep has come.
+    WorkProgress progress(tr("Drawing the sweep\u2026"), this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto sweep = sweepAngles(inputs, [&progress](std::size_t done, std::size_t total) {
-        progress.setMaximum(static_cast<int>(total));
-        progress.setValue(static_cast<int>(done));
-        QApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                         : QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
+        return progress.update(static_cast<long long>(done), static_cast<long long>(total));
     });
     QApplication::restoreOverrideCursor();
     if (std::holds_alternative<SweepStopped>(sweep)) return;
@@ -671,7 +662,7 @@ QByteArray StepThroughWindow::pictureAsSvg() const {
 }
 
 QByteArray StepThroughWindow::animationAsGif(bool framePerRun, int frameMs) const {
-    return stepAnimationAsGif(traced_, framePerRun, frameMs);
+    return *stepAnimationAsGif(traced_, framePerRun, frameMs);
 }
 
 void StepThroughWindow::savePictureAs() {
@@ -701,7 +692,13 @@ void StepThroughWindow::saveAnimationAs() {
         const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
         // A frame lasts as long as a cell does when playing.
         const int frameMs = 1000 / timeline_->speed();
-        const QByteArray gif = animationAsGif(perRun, frameMs);
+        WorkProgress progress(tr("Making the animation\u2026"), this);
+        const std::optional<QByteArray> made = stepAnimationAsGif(
+            traced_, perRun, frameMs,
+            [&progress](long long done, long long total) { return progress.update(done, total); });
+        // Stopped: nothing is written, and the dialog is done.
+        if (!made) return std::nullopt;
+        const QByteArray& gif = *made;
         if (gif.isEmpty())
             return tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path);
         if (const auto reason = saveAtomically(path, gif))
