@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -17,6 +18,22 @@ namespace {
 constexpr unsigned kMaxSweepThreads = 8;
 // How often a sweep tells its progress.
 constexpr std::chrono::milliseconds kProgressEvery{50};
+
+// A thread that is joined when it goes, as a std::jthread is, which older
+// standard libraries (libc++ 13) lack.
+class JoiningThread {
+public:
+    template <class Work>
+    explicit JoiningThread(Work& work) : thread_(std::ref(work)) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    ~JoiningThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -85,8 +102,9 @@ std::variant<Sweep, IdealBand::Refusal, SweepStopped> sweepAngles(const SweepInp
     if (progress && !progress(0, outcomes.size())) return SweepStopped{};
     {
         const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSweepThreads) - 1;
-        std::vector<std::jthread> threads;
-        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back([&] { work([] {}); });
+        std::vector<JoiningThread> threads;
+        const auto helperWork = [&] { work([] {}); };
+        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(helperWork);
         work(tell);
         while (progress && !stopped && done < outcomes.size()) {
             std::this_thread::sleep_for(kProgressEvery / 5);

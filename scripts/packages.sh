@@ -31,6 +31,19 @@ THICKLINE_FUZZ_PACKAGES=(
     cmake make clang libclang-rt-14-dev libboost-dev
 )
 
+# The web page: the core built for WebAssembly with Debian's emscripten,
+# whose tools run under node and need its packaged modules (acorn).
+THICKLINE_WEB_PACKAGES=(
+    cmake ninja-build emscripten libboost-dev
+)
+
+# The page's browser test: headless chromium through WebDriver, and the
+# renderer's PNGs read with Pillow.
+THICKLINE_WEB_TEST_PACKAGES=(
+    "${THICKLINE_WEB_PACKAGES[@]}"
+    chromium chromium-driver python3-selenium python3-pil
+)
+
 # The core and its tests cross-built for aarch64 and run under qemu-user,
 # with GoogleTest built from Debian's sources.
 THICKLINE_CROSS_PACKAGES=(

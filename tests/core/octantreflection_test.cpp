@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "printers.h"
 #include "raster/paintrecorder.h"
 #include "raster/thinline.h"
 #include "trace/octantreflection.h"
+#include "trace/tracedline.h"
 
 namespace {
 
@@ -47,6 +49,47 @@ TEST(OctantReflection, EachOctantHasItsReflectionAndBandSide) {
         EXPECT_EQ(reflection->bandOnLeft(), c.bandOnLeft) << c.end.x << ", " << c.end.y;
         EXPECT_EQ(reflection->toFirstOctant({0, 0}, c.end), (GridPoint{5, 2}));
         EXPECT_EQ(reflection->fromFirstOctant({0, 0}, {5, 2}), c.end);
+    }
+}
+
+// The cells of a thick line traced in any direction, by column and upwards.
+std::vector<GridPoint> tracedCells(DrawingMethod method, const ThickLine& line) {
+    std::vector<GridPoint> points;
+    for (const TraceCell& cell : traceLine(method, line).trace.cells) points.push_back(cell.point);
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+// Level and upright lines from (0, 0), 4 cells long, thickness 1.5: in the
+// first octant two rows of 5 cells, rows 0 and 1 (the distance terms 0 and 8
+// lie within the limit 12, the next, 16, does not). Reflected, the band
+// stays on the start's row or column and covers the next one on the side
+// the reflection puts it: above a line drawn to the left, to the right of
+// one drawn upwards or downwards.
+TEST(OctantReflection, LevelAndUprightThickLinesKeepTheirBandBesideTheLine) {
+    struct Case {
+        GridPoint end;
+        OctantReflection reflection;
+        std::vector<GridPoint> cells;
+    };
+    const Case cases[] = {
+        {{4, 0}, {}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {4, 1}}},
+        {{-4, 0},
+         {.negateX = true},
+         {{-4, 0}, {-4, 1}, {-3, 0}, {-3, 1}, {-2, 0}, {-2, 1}, {-1, 0}, {-1, 1}, {0, 0}, {0, 1}}},
+        {{0, 4},
+         {.swapXY = true},
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+        {{0, -4},
+         {.negateY = true, .swapXY = true},
+         {{0, -4}, {0, -3}, {0, -2}, {0, -1}, {0, 0}, {1, -4}, {1, -3}, {1, -2}, {1, -1}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "end " << c.end.x << ", " << c.end.y);
+        EXPECT_EQ(reflectionFor({0, 0}, c.end), c.reflection);
+        for (DrawingMethod method : {DrawingMethod::ThickPerpendicular, DrawingMethod::ThickParallel})
+            EXPECT_EQ(tracedCells(method, {{0, 0}, c.end, 1.5f}), c.cells)
+                << methodKey(method);
     }
 }
 

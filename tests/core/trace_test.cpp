@@ -229,6 +229,7 @@ TEST(WalkTrace, ParallelTermsOfTheWorkedExample) {
         EXPECT_EQ(run.terms.startError, runs[i].startError) << "run " << i;
         EXPECT_EQ(run.start, runs[i].start) << "run " << i;
         EXPECT_EQ(run.cellCount, 17);
+        EXPECT_EQ(run.terms.thickness, 5.5f);
         EXPECT_EQ(run.terms.thicknessLimit, 187.96807861328125f);
     }
     const std::vector<std::optional<StepKind>> steps = {

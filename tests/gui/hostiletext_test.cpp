@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 #include "mainwin/thckline.h"
@@ -27,13 +29,48 @@ TEST(FirstCharactersTest, CountsCodePointsNotUtf16Units) {
     EXPECT_EQ(firstCharacters("abc", 2), U"ab");
 }
 
-TEST(FirstCharactersTest, ALongTextCostsOnlyItsFirstCharacters) {
-    const QString huge = repeated("7", 10'000'000);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(firstCharacters(huge, 255).size(), 255u);
-    // Converting the whole text once alone takes longer than this.
-    EXPECT_LT(timer.elapsed(), 1000);
+// A text of length UTF-16 units ("7"s) of which only the first memory page
+// may be read: the rest is mapped without access, so reading beyond the
+// page faults.
+class GuardedText {
+public:
+    explicit GuardedText(qsizetype length)
+        : bytes_(static_cast<std::size_t>(length) * sizeof(char16_t)),
+          memory_(mmap(nullptr, bytes_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)),
+          readable_(static_cast<qsizetype>(sysconf(_SC_PAGESIZE)) /
+                    static_cast<qsizetype>(sizeof(char16_t))),
+          length_(length) {
+        if (memory_ == MAP_FAILED) return;
+        ok_ = mprotect(memory_, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)),
+                       PROT_READ | PROT_WRITE) == 0;
+        if (ok_) std::fill_n(static_cast<char16_t*>(memory_), readable_, u'7');
+    }
+    ~GuardedText() {
+        if (memory_ != MAP_FAILED) munmap(memory_, bytes_);
+    }
+    GuardedText(const GuardedText&) = delete;
+    GuardedText& operator=(const GuardedText&) = delete;
+
+    bool ok() const { return ok_; }
+    qsizetype readable() const { return readable_; }
+    QString text() const {
+        return QString::fromRawData(static_cast<const QChar*>(memory_), length_);
+    }
+
+private:
+    std::size_t bytes_;
+    void* memory_;
+    qsizetype readable_;
+    qsizetype length_;
+    bool ok_ = false;
+};
+
+TEST(FirstCharactersTest, ALongTextIsReadOnlyAsFarAsItsFirstCharacters) {
+    const GuardedText huge(10'000'000);
+    ASSERT_TRUE(huge.ok());
+    // 255 characters take at most 510 units, well within the readable page.
+    ASSERT_GE(huge.readable(), 510);
+    EXPECT_EQ(firstCharacters(huge.text(), 255), std::u32string(255, U'7'));
 }
 
 using HostileTextTest = ShownWindowTest;
@@ -75,17 +112,17 @@ TEST_F(HostileTextTest, OnlyTheFirst255CharactersAreRead) {
     EXPECT_EQ(form->drawState().startpt, (GridPoint{0, 0}));
 }
 
-TEST_F(HostileTextTest, AMillionCharactersInEveryBoxAreReadQuickly) {
+TEST_F(HostileTextTest, AMillionCharactersInEveryBoxAreCutToTheirFirstCharacters) {
     const QString tail = repeated("9", 1'000'000);
     form->startedbx->setText("4 2" + tail);
     form->endedbx->setText("20 8" + tail);
     form->thickedbx->setText("5" + QString(62, ' ') + tail);
     form->tvaredbx->setText(tail);
-    QElapsedTimer timer;
-    timer.start();
     form->ThickPerpBtn->click();
-    EXPECT_LT(timer.elapsed(), 500);
     const DrawState& s = form->drawState();
+    // The work of the click: the 17 runs of 6 cells of (4, 0) -> (20, 0),
+    // 5 thick, read from the first characters of each box.
+    EXPECT_EQ(s.seqno, 102);
     EXPECT_EQ(s.startpt, (GridPoint{4, 0}));  // "299...9" is out of range
     EXPECT_EQ(s.endpt, (GridPoint{20, 0}));
     EXPECT_EQ(s.thickness, 5.0f);  // only the first 63 characters count

@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "animation/framecounts.h"
 #include "gifreading.h"
 
 namespace {
@@ -51,7 +50,7 @@ TEST(RenderAnimationTest, GifHasAFramePerCellWithItsDelaysAndEndsOnThePicture) {
     ASSERT_EQ(read.frames.size(), 106u);
     EXPECT_EQ(read.delays.front(), 4);
     EXPECT_EQ(read.delays[104], 4);
-    EXPECT_EQ(read.delays.back(), heldFrameMs(40) / 10);
+    EXPECT_EQ(read.delays.back(), 200);  // held for 2 s
     EXPECT_EQ(read.frames.back(), rgb(QImage(png)));
 }
 
@@ -156,10 +155,40 @@ TEST(RenderAnimationTest, RefusedLineTracesAsRefused) {
     EXPECT_EQ(QJsonDocument::fromJson(rendered.out).object(), (QJsonObject{{"accepted", false}}));
 }
 
+// Frame times from 10 to 10000 ms, rounded to the GIF's hundredths of a
+// second; the last frame is held for 2 s, or as long as a frame when that
+// is longer.
+TEST(RenderAnimationTest, FrameTimesAreTakenWithinTheirBoundsAndRoundedToCentiseconds) {
+    struct Case {
+        const char* ms;
+        int delay;
+        int lastDelay;
+    };
+    for (const Case& c : {Case{"10", 1, 200}, Case{"44", 4, 200}, Case{"45", 5, 200},
+                          Case{"2004", 200, 200}, Case{"2005", 201, 201}, Case{"10000", 1000, 1000}}) {
+        SCOPED_TRACE(c.ms);
+        QTemporaryDir dir;
+        const QString gif = dir.filePath("par.gif");
+        ASSERT_EQ(render({"--method", "par", "--frame-per", "run", "--frame-ms", c.ms, "--gif", gif})
+                      .exitCode,
+                  0);
+        const ReadGif read = readGif(contents(gif));
+        ASSERT_TRUE(read.ok);
+        // The empty grid and the seven runs.
+        ASSERT_EQ(read.delays.size(), 8u);
+        for (std::size_t i = 0; i + 1 < read.delays.size(); ++i)
+            EXPECT_EQ(read.delays[i], c.delay) << "frame " << i;
+        EXPECT_EQ(read.delays.back(), c.lastDelay);
+    }
+}
+
 TEST(RenderAnimationTest, BadFrameOptionsAreRefused) {
-    EXPECT_EQ(render({"--frame-per", "step"}).exitCode, 2);
-    EXPECT_EQ(render({"--frame-ms", "5"}).exitCode, 2);
-    EXPECT_EQ(render({"--frame-ms", "ten"}).exitCode, 2);
+    QTemporaryDir dir;
+    const QString gif = dir.filePath("refused.gif");
+    EXPECT_EQ(render({"--frame-per", "step", "--gif", gif}).exitCode, 2);
+    for (const char* ms : {"9", "10001", "0", "-100", "ten", "10.5"})
+        EXPECT_EQ(render({"--frame-ms", ms, "--gif", gif}).exitCode, 2) << ms;
+    EXPECT_FALSE(QFile::exists(gif));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@
 #include <QTextStream>
 #include <cstdint>
 #include <functional>
-#include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <memory>
 #include <optional>
@@ -199,9 +200,6 @@ TEST(RendererSvgTest, DrawsTheSameCellsAsVectorGraphics) {
     EXPECT_FALSE(svg.contains("#0000ff", Qt::CaseInsensitive));
 }
 
-// The user and group id of nobody.
-constexpr unsigned kNobody = 65534;
-
 // The installed command line, run as a user would.
 class RendererCommandTest : public ::testing::Test {
 protected:
@@ -269,25 +267,25 @@ TEST_F(RendererCommandTest, FileInAMissingFolderExitsWithThree) {
 
 TEST_F(RendererCommandTest, FolderWithoutWriteAccessGetsNoFileAtAll) {
     // The old file stays and nothing is left, not even a temporary file.
-    // Root may write into any folder, so as root the renderer runs as the
-    // user nobody, who may pass through the test's folder but not write into
-    // the locked one.
+    // Root may write into any folder through its capabilities to override
+    // and search past permissions, so as root the renderer runs without them
+    // (dropped from the bounding set, which the program keeps after exec):
+    // it stays the folders' owner, still reaches its own binary wherever the
+    // build lies, and meets the locked folder's permissions as any user does.
     ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
     QFile old(path("locked/p.json"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                                   QFileDevice::WriteOther));
-    const QFileDevice::Permissions passable = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), passable | QFileDevice::WriteOwner));
-    ASSERT_TRUE(QFile::setPermissions(path("locked"), passable));
-    const auto asOrdinaryUser = [] {
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                          QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const auto withoutOverride = [] {
         if (geteuid() != 0) return;
-        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(99);
+        if (prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0 ||
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) != 0)
+            _exit(99);
     };
-    EXPECT_EQ(run({"--json", path("locked/p.json")}, asOrdinaryUser), 3);
+    EXPECT_EQ(run({"--json", path("locked/p.json")}, withoutOverride), 3);
     EXPECT_EQ(err, "thickline-render: cannot write " + path("locked/p.json") +
                        ": no permission to write in the folder " + path("locked") + "\n");
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});

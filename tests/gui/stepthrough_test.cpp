@@ -23,7 +23,6 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "animation/framecounts.h"
 #include "gifreading.h"
 #include "printers.h"
 #include "refusedsave.h"
@@ -314,7 +313,7 @@ TEST_F(StepThroughTest, GifReadsBackFrameByFrameWithItsDelays) {
     ASSERT_EQ(gif.frames.size(), 18u);
     EXPECT_EQ(gif.delays.front(), 12);
     EXPECT_EQ(gif.delays[16], 12);
-    EXPECT_EQ(gif.delays.back(), heldFrameMs(120) / 10);
+    EXPECT_EQ(gif.delays.back(), 200);  // held for 2 s
     const QImage last = QImage::fromData(window->pictureAsPng()).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(gif.frames.back(), last);
     const QImage third = QImage::fromData(stepPictureAsPng(window->tracedLine(), 3));

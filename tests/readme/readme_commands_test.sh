@@ -18,6 +18,8 @@ declare -A notRun=(
     [sudo]="installs packages as root; scripts/package-test installs the package"
     [scripts/bench]="builds build/bench in the source tree and runs for minutes"
     [scripts/fuzz]="builds build/fuzz in the source tree and runs for a minute or more"
+    [scripts/mutants]="builds build/mutants in the source tree and runs the whole suite once for every mutant, for minutes"
+    [scripts/web]="builds build/web in the source tree, or serves it until stopped; the WebPage test tests the page"
 )
 
 # The commands, a continued line joined to the next, comments taken off.

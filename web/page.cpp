@@ -1,0 +1,45 @@
+#include "web/page.h"
+
+#include "mainwin/inputreading.h"
+
+namespace {
+
+// The form's texts as the drawing buttons read them, with its pattern and
+// check box, and method.
+StepTexts formTexts(const FormControls& controls, DrawingMethod method) {
+    const auto read = [&controls](EditBox box) { return controls.editText(box, kMaxTextRead); };
+    return {read(EditBox::startedbx), read(EditBox::endedbx),    read(EditBox::thickedbx),
+            read(EditBox::tvaredbx),  controls.patternIndex(), controls.startPointsOnly(),
+            method};
+}
+
+}  // namespace
+
+Page::Page(char32_t decimalSeparator)
+    : separator_(decimalSeparator), controls_(text_), form_(controls_, decimalSeparator) {
+    form_.FormCreate();
+    form_.FormShow();
+    shown_ = formTexts(controls_, DrawingMethod::ThickPerpendicular);
+}
+
+PageClick Page::click(const StepTexts& inputs) {
+    controls_.typeText(EditBox::startedbx, inputs.start);
+    controls_.typeText(EditBox::endedbx, inputs.end);
+    controls_.typeText(EditBox::thickedbx, inputs.thickness);
+    controls_.typeText(EditBox::tvaredbx, inputs.variation);
+    controls_.setPatternIndex(inputs.patternIndex);
+    controls_.setStartPointsOnly(inputs.startPointsOnly);
+    controls_.clearMessage();
+    form_.click(inputs.method);
+
+    PageClick result;
+    result.drawn = !controls_.message();
+    if (controls_.message()) result.message = *controls_.message();
+    // A refused line reads only its points, and the thin line neither the
+    // thickness nor the variation.
+    result.notes = readStepTexts(formTexts(controls_, result.drawn ? inputs.method
+                                                                   : DrawingMethod::ThinLine),
+                                 separator_)
+                       .notes;
+    return result;
+}
