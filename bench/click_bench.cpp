@@ -3,14 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "form/plaincontrols.h"
 #include "mainwin/drawingform.h"
-#include "render/rendercontrols.h"
+#include "platform/qt/qttextrenderer.h"
 
 namespace {
 
-void click(benchmark::State& state, DrawingMethod method, const char* start, const char* end,
-           const char* thickness) {
-    RenderControls controls;
+void click(benchmark::State& state, DrawingMethod method, const char32_t* start, const char32_t* end,
+           const char32_t* thickness) {
+    QtTextRenderer text;
+    PlainControls controls(text);
     DrawingForm form(controls, U'.');
     form.FormCreate();
     form.FormShow();
@@ -26,24 +28,24 @@ void click(benchmark::State& state, DrawingMethod method, const char* start, con
 
 }  // namespace
 
-BENCHMARK_CAPTURE(click, thin_default, DrawingMethod::ThinLine, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, thin_default, DrawingMethod::ThinLine, U"4  2", U"20  8", U"5.5")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(click, perp_default, DrawingMethod::ThickPerpendicular, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, perp_default, DrawingMethod::ThickPerpendicular, U"4  2", U"20  8", U"5.5")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(click, par_default, DrawingMethod::ThickParallel, "4  2", "20  8", "5.5")
+BENCHMARK_CAPTURE(click, par_default, DrawingMethod::ThickParallel, U"4  2", U"20  8", U"5.5")
     ->Unit(benchmark::kMicrosecond);
 // The slowest drawings there are: the largest thickness limits, and the
 // longest thin line.
-BENCHMARK_CAPTURE(click, perp_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickPerpendicular, "0 0", "1 0", "1E30")
+BENCHMARK_CAPTURE(click, perp_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickPerpendicular, U"0 0", U"1 0", U"1E30")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickParallel, "0 0", "1 0", "1E30")
+BENCHMARK_CAPTURE(click, par_0_0_to_1_0_thickness_1E30, DrawingMethod::ThickParallel, U"0 0", U"1 0", U"1E30")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, perp_default_thickness_957, DrawingMethod::ThickPerpendicular, "4  2", "20  8", "957")
+BENCHMARK_CAPTURE(click, perp_default_thickness_957, DrawingMethod::ThickPerpendicular, U"4  2", U"20  8", U"957")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_default_thickness_957, DrawingMethod::ThickParallel, "4  2", "20  8", "957")
+BENCHMARK_CAPTURE(click, par_default_thickness_957, DrawingMethod::ThickParallel, U"4  2", U"20  8", U"957")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, thin_0_0_to_32767_0, DrawingMethod::ThinLine, "0 0", "32767 0", "5.5")
+BENCHMARK_CAPTURE(click, thin_0_0_to_32767_0, DrawingMethod::ThinLine, U"0 0", U"32767 0", U"5.5")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(click, par_0_0_to_32766_16383_thickness_1E30, DrawingMethod::ThickParallel, "0 0",
-                  "32766 16383", "1E30")
+BENCHMARK_CAPTURE(click, par_0_0_to_32766_16383_thickness_1E30, DrawingMethod::ThickParallel, U"0 0",
+                  U"32766 16383", U"1E30")
     ->Unit(benchmark::kMillisecond);

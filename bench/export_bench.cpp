@@ -10,6 +10,7 @@
 #include "platform/qt/qttextrenderer.h"
 #include "ratioreporter.h"
 #include "render/animationwriter.h"
+#include "render/startedform.h"
 #include "stepwin/steppicture.h"
 #include "trace/tracedline.h"
 
@@ -35,7 +36,9 @@ void renderGif(benchmark::State& state) {
     };
     QString errors;
     QTextStream err(&errors);
-    for (auto _ : state) benchmark::DoNotOptimize(writeAnimation(options, U'.', keepSize, err));
+    const DrawingInputs inputs = clickInputs(options, U'.');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeAnimation(options, inputs, U'.', keepSize, err));
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 

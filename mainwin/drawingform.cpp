@@ -4,8 +4,6 @@
 
 #include "grid/drawgrid.h"
 #include "grid/gridpainters.h"
-#include "mainwin/inputreading.h"
-#include "mainwin/parsepoint.h"
 #include "platform/textconv.h"
 #include "raster/octant.h"
 #include "raster/teepainter.h"
@@ -46,21 +44,24 @@ void DrawingForm::FormShow() {
     DrawGrid(view());
 }
 
-bool DrawingForm::ReadInputs() {
+DrawingInputs DrawingForm::readEditBoxes() const {
+    const auto read = [this](EditBox box) { return controls_.editText(box, kMaxTextRead); };
+    return readDrawingInputs({read(EditBox::startedbx), read(EditBox::endedbx),
+                              read(EditBox::thickedbx), read(EditBox::tvaredbx)},
+                             separator_);
+}
+
+bool DrawingForm::ReadInputs(const DrawingInputs& inputs) {
     DrawGrid(view());
 
-    const auto read = [this](EditBox box) { return controls_.editText(box, kMaxTextRead); };
-    state_.startpt = ParsePoint(read(EditBox::startedbx));
-    state_.endpt = ParsePoint(read(EditBox::endedbx));
+    state_.startpt = inputs.start;
+    state_.endpt = inputs.end;
     if (!inFirstOctant(state_.startpt, state_.endpt)) {
         controls_.showMessage(kOctantMessage);
         return false;
     }
-
-    // A value beyond the range of a single is a failure of the reading, like
-    // a text that does not convert.
-    state_.thickness = readSingle(read(EditBox::thickedbx), separator_).value_or(kFallbackThickness);
-    state_.thickvar = readSingle(read(EditBox::tvaredbx), separator_).value_or(kFallbackVariation);
+    state_.thickness = inputs.thickness;
+    state_.thickvar = inputs.thickvar;
     return true;
 }
 
@@ -70,8 +71,8 @@ ThickLine DrawingForm::thickLine() const {
             controls_.patternIndex(), controls_.startPointsOnly()};
 }
 
-void DrawingForm::click(DrawingMethod method) {
-    if (!ReadInputs()) return;
+void DrawingForm::click(DrawingMethod method, const DrawingInputs& inputs) {
+    if (!ReadInputs(inputs)) return;
     GridPainters grid(view());
     if (!observer_) {
         drawLine(method, thickLine(), grid);

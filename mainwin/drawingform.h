@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/drawinginputs.h"
 #include "grid/drawstate.h"
 #include "grid/gridview.h"
 #include "mainwin/formcontrols.h"
@@ -20,14 +21,23 @@ public:
     // draws the empty grid.
     void FormShow();
 
+    // The edit boxes' texts as the drawing buttons read them.
+    DrawingInputs readEditBoxes() const;
+
     // Wipes the picture, reads the edit boxes into the drawing state and
     // checks the octant. False, after the message box, when the line is
-    // refused.
-    bool ReadInputs();
+    // refused; the thickness and the variation are then left as they were.
+    bool ReadInputs() { return ReadInputs(readEditBoxes()); }
+
+    // The same with inputs read already.
+    bool ReadInputs(const DrawingInputs& inputs);
 
     // Reads the inputs and, when the line is accepted, draws it by method
     // with the grid painters (and the observer).
-    void click(DrawingMethod method);
+    void click(DrawingMethod method) { click(method, readEditBoxes()); }
+
+    // The same with inputs read already.
+    void click(DrawingMethod method, const DrawingInputs& inputs);
 
     void ThinBtnClick() { click(DrawingMethod::ThinLine); }
     void ThickPerpBtnClick() { click(DrawingMethod::ThickPerpendicular); }

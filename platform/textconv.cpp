@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/cppint.h"
+#include "platform/exactdecimal.h"
 
 namespace {
 
@@ -62,21 +62,11 @@ struct Decimal {
 
 Decimal roundedDecimal(float magnitude) {
     // The exact expansion: a finite single is m × 2^e with a whole m below
-    // 2^24, and for a negative e that is m × 5^-e × 10^e.
-    using boost::multiprecision::cpp_int;
+    // 2^24.
     int binaryExponent = 0;
     const float fraction = std::frexp(magnitude, &binaryExponent);
     const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
-    binaryExponent -= 24;
-    std::string digits;
-    int exponent = 0;
-    if (binaryExponent >= 0) {
-        digits = (cpp_int(mantissa) << binaryExponent).str();
-        exponent = static_cast<int>(digits.size());
-    } else {
-        digits = (cpp_int(mantissa) * pow(cpp_int(5), static_cast<unsigned>(-binaryExponent))).str();
-        exponent = static_cast<int>(digits.size()) + binaryExponent;
-    }
+    auto [digits, exponent] = exactDecimal(mantissa, binaryExponent - 24);
     // 0.d1 d2 ... times 10^exponent, with one digit beyond those kept.
     if (digits.size() <= kSignificantDigits) digits.resize(kSignificantDigits + 1, '0');
 

@@ -2,22 +2,13 @@
 
 #include "raster/thinline.h"
 
-std::string_view methodCaption(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return "Thin Line";
-        case DrawingMethod::ThickPerpendicular: return "Thick (perp)";
-        case DrawingMethod::ThickParallel: return "Thick (par)";
+std::string methodKeyList(std::string_view between, std::string_view beforeLast) {
+    std::string list;
+    for (std::size_t i = 0; i < kDrawingMethods.size(); ++i) {
+        if (i > 0) list += i + 1 == kDrawingMethods.size() ? beforeLast : between;
+        list += methodKey(kDrawingMethods[i]);
     }
-    return {};
-}
-
-std::string_view methodKey(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return "thin";
-        case DrawingMethod::ThickPerpendicular: return "perp";
-        case DrawingMethod::ThickParallel: return "par";
-    }
-    return {};
+    return list;
 }
 
 std::optional<DrawingMethod> methodFromKey(std::string_view key) {

@@ -3,14 +3,16 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "raster/cellpainter.h"
 #include "raster/thickline.h"
 
 // The drawing methods the program offers, one button each. A new method is
-// added here, to kDrawingMethods, and to the switches of drawingmethod.cpp;
-// the compiler then names every other place that must handle it.
+// added here, to kDrawingMethods, with its description (methodDescription)
+// and its walk (drawLine); every other place that treats the methods apart
+// does so in a switch without default, which the compiler then names.
 enum class DrawingMethod { ThinLine, ThickPerpendicular, ThickParallel };
 
 // Every method, in the order of the window's buttons.
@@ -35,11 +37,38 @@ static_assert([] {
     return true;
 }());
 
-// The caption of the method's button.
-std::string_view methodCaption(DrawingMethod method);
+// What the program shows and reads of a method besides its walk.
+struct MethodDescription {
+    std::string_view caption;  // of the method's button
+    std::string_view key;      // the method's name on the command line and in the JSON
+    // A thick method reads the thickness and the pattern and paints runs,
+    // each announced by a link; the thin line paints one cell per column
+    // and its trace is a single run.
+    bool thick;
+    // The thickness changes along the line by the variation.
+    bool variesThickness;
+};
 
-// The method's name on the renderer's command line.
-std::string_view methodKey(DrawingMethod method);
+constexpr MethodDescription methodDescription(DrawingMethod method) {
+    switch (method) {
+        case DrawingMethod::ThinLine: return {"Thin Line", "thin", false, false};
+        case DrawingMethod::ThickPerpendicular: return {"Thick (perp)", "perp", true, true};
+        case DrawingMethod::ThickParallel: return {"Thick (par)", "par", true, false};
+    }
+    return {};
+}
+
+constexpr std::string_view methodCaption(DrawingMethod method) {
+    return methodDescription(method).caption;
+}
+
+constexpr std::string_view methodKey(DrawingMethod method) {
+    return methodDescription(method).key;
+}
+
+// The keys of every method in list order, separated by between, the last
+// two by beforeLast: "thin,perp,par", "thin, perp or par".
+std::string methodKeyList(std::string_view between, std::string_view beforeLast);
 
 // The method of a command-line name; none for an unknown name.
 std::optional<DrawingMethod> methodFromKey(std::string_view key);

@@ -43,10 +43,12 @@ private:
         "FILE"};
     QCommandLineOption sweepCsv_{"sweep-csv", "Write the sweep's figures as CSV; - for standard output.",
                                   "FILE"};
-    QCommandLineOption sweepMethods_{"sweep-methods",
-                                     "Methods of the sweep, separated by commas, each once "
-                                     "(default thin,perp,par); with --sweep or --sweep-csv.",
-                                     "LIST", "thin,perp,par"};
+    QCommandLineOption sweepMethods_{
+        "sweep-methods",
+        QStringLiteral("Methods of the sweep, separated by commas, each once (default %1); with "
+                       "--sweep or --sweep-csv.")
+            .arg(QString::fromStdString(methodKeyList(",", ","))),
+        "LIST", QString::fromStdString(methodKeyList(",", ","))};
     QCommandLineOption sweepLength_{
         "sweep-length",
         "Length of the sweep's lines, 1 to " + QString::number(kMaxSweepLength) +

@@ -11,12 +11,11 @@
 #include "animation/gifanimation.h"
 #include "animation/pngframes.h"
 #include "grid/gridpainters.h"
+#include "json/tracejson.h"
 #include "mainwin/drawingform.h"
 #include "platform/boundsdevice.h"
 #include "render/progressline.h"
-#include "render/rendercontrols.h"
 #include "render/startedform.h"
-#include "render/tracejson.h"
 #include "trace/tracereplay.h"
 
 namespace {
@@ -47,12 +46,12 @@ std::optional<QString> framesFolderError(const QString& folder) {
 
 }  // namespace
 
-bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
-                    QTextStream& err) {
+bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
+                    char32_t localeSeparator, const FileWriter& write, QTextStream& err) {
     StartedForm started(options, localeSeparator);
-    RenderControls& controls = started.controls;
+    PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
-    const bool accepted = form.ReadInputs();
+    const bool accepted = form.ReadInputs(inputs);
 
     // The click's own state, from which the replay numbers the cells.
     DrawState state = form.drawState();
@@ -60,7 +59,7 @@ bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, cons
     if (accepted)
         traced = traceLine(options.method, form.thickLine());
     const AnimationOptions& animation = options.animation;
-    write(animation.trace, traceJson(accepted, traced));
+    write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
     if (!animation.gif && !animation.frames) return true;
 
     if (animation.frames) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "form/drawinginputs.h"
 #include "render/renderoptions.h"
 
 // Writes data to a path ("-" is standard output) when there is one,
@@ -19,5 +20,5 @@ using FileWriter = std::function<bool(const std::optional<QString>& path, const 
 // no numbered frames yet, and a failed frame stops them and removes those
 // written. False, with the reason on err, when an animation could not be
 // made; the files' own failures go through write.
-bool writeAnimation(const RenderOptions& options, char32_t localeSeparator, const FileWriter& write,
-                    QTextStream& err);
+bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
+                    char32_t localeSeparator, const FileWriter& write, QTextStream& err);

@@ -4,24 +4,24 @@
 #include <QTextStream>
 #include <optional>
 
+#include "json/analysisjson.h"
+#include "json/drawingjson.h"
 #include "mainwin/drawingform.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/svgdevice.h"
 #include "raster/paintrecorder.h"
-#include "render/analysisjson.h"
 #include "render/animationwriter.h"
-#include "render/drawingjson.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
-#include "render/rendercontrols.h"
 #include "render/startedform.h"
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
-Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+Rendering renderDrawing(const RenderOptions& options, const DrawingInputs& inputs,
+                        char32_t localeSeparator) {
     StartedForm started(options, localeSeparator);
-    RenderControls& controls = started.controls;
+    PlainControls& controls = started.controls;
     DrawingForm& form = started.form;
 
     // The SVG sees every operation from the wipe of the click on, which
@@ -33,23 +33,28 @@ Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) 
 
     PaintRecorder recorder;
     form.setCellObserver(&recorder);
-    form.click(options.method);
+    form.click(options.method, inputs);
 
     Rendering rendering;
     rendering.accepted = !controls.refused();
     rendering.picture = bitmapPicture(*image.bitmap());
     if (svg) rendering.svg = svg->finish();
-    rendering.json = options.analysis.analyse
-                         ? analysedDrawingJson(rendering.accepted, options.method,
-                                               form.thickLine(), recorder.calls())
-                         : drawingJson(rendering.accepted, recorder.calls());
+    rendering.json = QByteArray::fromStdString(
+        options.analysis.analyse ? analysedDrawingJson(rendering.accepted, options.method,
+                                                       form.thickLine(), recorder.calls())
+                                 : drawingJson(rendering.accepted, recorder.calls()));
     return rendering;
+}
+
+Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator) {
+    return renderDrawing(options, clickInputs(options, localeSeparator), localeSeparator);
 }
 
 int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStream& err,
                 const PngEncoder& encode) {
+    const DrawingInputs inputs = clickInputs(options, localeSeparator);
     const std::vector<TextFallback> fallbacks =
-        textFallbacks(options, options.decimalSeparator.value_or(localeSeparator));
+        textFallbacks(options, inputs, options.decimalSeparator.value_or(localeSeparator));
     for (const TextFallback& fallback : fallbacks) {
         if (options.strict) {
             err << "thickline-render: " << fallback.text << " (--strict)\n";
@@ -59,9 +64,9 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
         }
     }
     if (options.strict && !fallbacks.empty()) return kBadCommandLine;
-    if (options.analysis.sweeping()) return runSweep(options, localeSeparator, err);
+    if (options.analysis.sweeping()) return runSweep(options, inputs, err);
 
-    const Rendering rendering = renderDrawing(options, localeSeparator);
+    const Rendering rendering = renderDrawing(options, inputs, localeSeparator);
     if (!rendering.accepted)
         err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
 
@@ -86,7 +91,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
     }
     write(options.svg, rendering.svg);
     write(options.json, rendering.json);
-    if (options.animation.any() && !writeAnimation(options, localeSeparator, write, err))
+    if (options.animation.any() && !writeAnimation(options, inputs, localeSeparator, write, err))
         written = false;
 
     if (!written) return kUnwritable;

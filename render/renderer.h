@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "form/drawinginputs.h"
 #include "platform/qt/pngencoding.h"
 
-#include "render/rendercontrols.h"
 #include "render/renderoptions.h"
 
 // One click of the window's drawing buttons on a freshly started program,
@@ -21,6 +21,10 @@ struct Rendering {
     QByteArray json;
 };
 
+Rendering renderDrawing(const RenderOptions& options, const DrawingInputs& inputs,
+                        char32_t localeSeparator);
+
+// The same, reading the inputs from the options.
 Rendering renderDrawing(const RenderOptions& options, char32_t localeSeparator);
 
 // How the picture becomes PNG bytes; none when it cannot be encoded.

@@ -8,10 +8,20 @@ namespace {
 
 constexpr int kMaxScale = 16;
 
+QString latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString defaultMethod() {
+    return latin1(methodKey(RenderOptions{}.method));
+}
+
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption method{"method", "Drawing method: thin, perp or par (default thin).",
-                              "thin|perp|par", "thin"};
+    QCommandLineOption method{"method",
+                              QStringLiteral("Drawing method: %1 (default %2).")
+                                  .arg(latin1(methodKeyList(", ", " or ")), defaultMethod()),
+                              latin1(methodKeyList("|", "|")), defaultMethod()};
     QCommandLineOption start{"start", "Start point text, as typed into the window (default \"4  2\").",
                              "TEXT"};
     QCommandLineOption end{"end", "End point text (default \"20  8\").", "TEXT"};

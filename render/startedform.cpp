@@ -2,8 +2,8 @@
 
 namespace {
 
-void typeIfGiven(RenderControls& controls, EditBox box, const std::optional<QString>& text) {
-    if (text) controls.typeText(box, *text);
+void typeIfGiven(PlainControls& controls, EditBox box, const std::optional<QString>& text) {
+    if (text) controls.typeText(box, text->toStdU32String());
 }
 
 }  // namespace
@@ -18,4 +18,8 @@ StartedForm::StartedForm(const RenderOptions& options, char32_t localeSeparator)
     typeIfGiven(controls, EditBox::tvaredbx, options.variation);
     controls.setPatternIndex(options.pattern);
     controls.setStartPointsOnly(options.startPointsOnly);
+}
+
+DrawingInputs clickInputs(const RenderOptions& options, char32_t localeSeparator) {
+    return StartedForm(options, localeSeparator).form.readEditBoxes();
 }

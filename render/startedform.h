@@ -1,7 +1,8 @@
 #pragma once
 
+#include "form/plaincontrols.h"
 #include "mainwin/drawingform.h"
-#include "render/rendercontrols.h"
+#include "platform/qt/qttextrenderer.h"
 #include "render/renderoptions.h"
 
 // The window's behaviour as a freshly started program has it, with the
@@ -10,6 +11,11 @@
 struct StartedForm {
     StartedForm(const RenderOptions& options, char32_t localeSeparator);
 
-    RenderControls controls;
+    QtTextRenderer text;
+    PlainControls controls{text};
     DrawingForm form;
 };
+
+// The inputs of the one click, read once: the options' texts, or the
+// window's first texts where the options give none.
+DrawingInputs clickInputs(const RenderOptions& options, char32_t localeSeparator);

@@ -4,25 +4,19 @@
 #include <unistd.h>
 
 #include "charts/sweepchart.h"
-#include "mainwin/drawingform.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
 #include "render/progressline.h"
-#include "render/startedform.h"
 
 namespace {
 
 // The thickness and the variation as the window reads their texts,
 // fallbacks included.
-SweepInputs sweepInputs(const RenderOptions& options, char32_t localeSeparator) {
-    StartedForm started(options, localeSeparator);
-    DrawingForm& form = started.form;
-    form.ReadInputs();
-
+SweepInputs sweepInputs(const RenderOptions& options, const DrawingInputs& read) {
     SweepInputs inputs;
     inputs.methods = options.analysis.sweepMethods;
-    inputs.thickness = form.drawState().thickness;
-    inputs.thickvar = form.drawState().thickvar;
+    inputs.thickness = read.thickness;
+    inputs.thickvar = read.thickvar;
     inputs.length = options.analysis.sweepLength;
     return inputs;
 }
@@ -49,11 +43,11 @@ QByteArray sweepCsv(const Sweep& sweep) {
     return csv;
 }
 
-int runSweep(const RenderOptions& options, char32_t localeSeparator, QTextStream& err) {
+int runSweep(const RenderOptions& options, const DrawingInputs& inputs, QTextStream& err) {
     std::variant<Sweep, IdealBand::Refusal, SweepStopped> swept;
     {
         ProgressLine line(err, isatty(STDERR_FILENO) == 1, QStringLiteral("drawing"));
-        swept = sweepAngles(sweepInputs(options, localeSeparator), [&line](std::size_t done, std::size_t total) {
+        swept = sweepAngles(sweepInputs(options, inputs), [&line](std::size_t done, std::size_t total) {
             line.update(static_cast<long long>(done), static_cast<long long>(total));
             return true;
         });

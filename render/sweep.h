@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "analysis/sweep.h"
+#include "form/drawinginputs.h"
 #include "render/renderoptions.h"
 
 // The sweep's figures as CSV: a header line, then one line for each method
@@ -13,4 +14,4 @@ QByteArray sweepCsv(const Sweep& sweep);
 
 // Runs the sweep the options ask for and writes its chart and CSV, with the
 // messages on err; returns the exit status.
-int runSweep(const RenderOptions& options, char32_t localeSeparator, QTextStream& err);
+int runSweep(const RenderOptions& options, const DrawingInputs& inputs, QTextStream& err);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "form/drawinginputs.h"
 #include "render/renderoptions.h"
 
 // A text given on the command line that the window does not draw as
@@ -15,4 +16,7 @@ struct TextFallback {
     QString value;
 };
 
-std::vector<TextFallback> textFallbacks(const RenderOptions& options, char32_t decimalSeparator);
+// The fallbacks of inputs, read from the options' texts, that lie in texts
+// the options give.
+std::vector<TextFallback> textFallbacks(const RenderOptions& options, const DrawingInputs& inputs,
+                                        char32_t decimalSeparator);

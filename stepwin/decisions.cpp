@@ -74,9 +74,20 @@ bool lastOfRun(const TracedLine& traced, const TraceCell& cell) {
     return cell.indexInRun + 1 == runOf(traced, cell).cellCount;
 }
 
+// Whether the method's walk treats every cell as its own row, not every run.
+bool rowPerCell(DrawingMethod method) {
+    return !methodDescription(method).thick;
+}
+
+// The spine of the perpendicular walk ends with step dx; the parallel walk
+// ends where the limit ends it.
 bool lastStep(const TracedLine& traced, const TraceRun& run) {
-    return traced.method == DrawingMethod::ThickPerpendicular &&
-           run.terms.stepIndex == traced.terms.dx;
+    switch (traced.method) {
+        case DrawingMethod::ThinLine:
+        case DrawingMethod::ThickParallel: return false;
+        case DrawingMethod::ThickPerpendicular: return run.terms.stepIndex == traced.terms.dx;
+    }
+    return false;
 }
 
 std::u32string runStep(const TracedLine& traced, const TraceRun& run) {
@@ -132,7 +143,7 @@ void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decis
 std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, char32_t separator) {
     const ThickLine& line = traced.line;
     std::u32string text = realToText(run.terms.thickness, separator);
-    if (traced.method == DrawingMethod::ThickPerpendicular)
+    if (methodDescription(traced.method).variesThickness)
         text += U" = " + realToText(line.thickness, separator) + U" + " +
                 number(run.terms.stepIndex) + U"\u00B7" +
                 factor(realToText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
@@ -252,7 +263,7 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
     const LineTerms& t = traced.terms;
     const int cells = static_cast<int>(traced.trace.cells.size());
     const int runs = static_cast<int>(traced.trace.runs.size());
-    out.push_back({U"Drawing", traced.method == DrawingMethod::ThinLine
+    out.push_back({U"Drawing", rowPerCell(traced.method)
                                    ? number(cells) + U" cells"
                                    : number(cells) + U" cells in " + number(runs) + U" runs"});
     out.push_back({U"dx, dy", number(t.dx) + U", " + number(t.dy)});
@@ -283,13 +294,21 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
                        U"so no run is drawn"});
     }
     const ThickLine& line = traced.line;
-    if (traced.method == DrawingMethod::ThickPerpendicular && line.thickvar != 0.0f)
-        out.push_back({U"Variation", U"thickness at step i = " +
-                                         realToText(line.thickness, separator) + U" + i\u00B7" +
-                                         factor(realToText(line.thickvar, separator)) + U" / " +
-                                         number(t.dx)});
-    if (traced.method == DrawingMethod::ThickParallel && line.thickvar != 0.0f)
-        out.push_back({U"Variation", U"not used: parallel runs keep one thickness"});
+    if (line.thickvar != 0.0f) {
+        switch (traced.method) {
+            case DrawingMethod::ThinLine: break;
+            case DrawingMethod::ThickPerpendicular:
+                out.push_back({U"Variation", U"thickness at step i = " +
+                                                 realToText(line.thickness, separator) +
+                                                 U" + i\u00B7" +
+                                                 factor(realToText(line.thickvar, separator)) +
+                                                 U" / " + number(t.dx)});
+                break;
+            case DrawingMethod::ThickParallel:
+                out.push_back({U"Variation", U"not used: parallel runs keep one thickness"});
+                break;
+        }
+    }
     const std::u32string cap = thicknessCapNote(traced, separator);
     if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
 }
@@ -313,7 +332,13 @@ std::u32string roundedText(double value, char32_t separator) {
 }
 
 std::u32string stepName(DrawingMethod method, StepKind kind) {
-    const bool across = method == DrawingMethod::ThickParallel;
+    // The parallel walk moves across the line from run to run.
+    bool across = false;
+    switch (method) {
+        case DrawingMethod::ThinLine:
+        case DrawingMethod::ThickPerpendicular: break;
+        case DrawingMethod::ThickParallel: across = true; break;
+    }
     switch (kind) {
         case StepKind::Square: return across ? U"vertical move" : U"square step";
         case StepKind::Diagonal: return across ? U"diagonal move" : U"diagonal step";
@@ -390,24 +415,30 @@ std::optional<Candidates> nextCellCandidates(const TracedLine& traced, int cellI
 }
 
 std::optional<Candidates> nextStepCandidates(const TracedLine& traced, int cellIndex) {
-    if (traced.method == DrawingMethod::ThinLine || cellIndex < 0 ||
+    if (rowPerCell(traced.method) || cellIndex < 0 ||
         cellIndex >= static_cast<int>(traced.trace.cells.size()))
         return std::nullopt;
     const TraceCell& cell = traced.trace.cells[static_cast<std::size_t>(cellIndex)];
     const TraceRun& stepRun = stepRunOf(traced, cell);
     if (!stepRun.step) return std::nullopt;
     const bool square = stepRun.step == StepKind::Square;
-    if (traced.method == DrawingMethod::ThickPerpendicular) {
-        if (lastStep(traced, stepRun)) return std::nullopt;
-        return candidates(traced, stepRun.start, {1, 0}, {1, 1}, square);
+    switch (traced.method) {
+        case DrawingMethod::ThinLine: return std::nullopt;
+        case DrawingMethod::ThickPerpendicular:
+            if (lastStep(traced, stepRun)) return std::nullopt;
+            return candidates(traced, stepRun.start, {1, 0}, {1, 1}, square);
+        case DrawingMethod::ThickParallel: {
+            // The parallel walk ended after this step (after its extra run,
+            // if it drew one): its next start is not drawn.
+            const std::size_t stepRunIndex =
+                static_cast<std::size_t>(cell.run) - (runOf(traced, cell).terms.extra ? 1 : 0);
+            const std::size_t lastRunOfStep =
+                stepRunIndex + (stepRun.step == StepKind::Double ? 1 : 0);
+            if (traced.trace.runs[lastRunOfStep].limitDistance) return std::nullopt;
+            return candidates(traced, stepRun.start, {0, 1}, {-1, 1}, square);
+        }
     }
-    // The parallel walk ended after this step (after its extra run, if it
-    // drew one): its next start is not drawn.
-    const std::size_t stepRunIndex =
-        static_cast<std::size_t>(cell.run) - (runOf(traced, cell).terms.extra ? 1 : 0);
-    const std::size_t lastRunOfStep = stepRunIndex + (stepRun.step == StepKind::Double ? 1 : 0);
-    if (traced.trace.runs[lastRunOfStep].limitDistance) return std::nullopt;
-    return candidates(traced, stepRun.start, {0, 1}, {-1, 1}, square);
+    return std::nullopt;
 }
 
 std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, char32_t separator) {
@@ -423,7 +454,7 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
     out.push_back({U"Cell", countedText(cell.number, cellCount)});
     out.push_back({U"Grid point", point(cell.point)});
     out.push_back({U"Colour", colourName(cell.colour)});
-    if (traced.method != DrawingMethod::ThinLine)
+    if (!rowPerCell(traced.method))
         out.push_back({U"Run", countedText(cell.run, static_cast<int>(traced.trace.runs.size()))});
     switch (traced.method) {
         case DrawingMethod::ThinLine: thinCell(traced, cell, out); break;
@@ -438,7 +469,7 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
             parallelCell(traced, cellIndex, separator, out);
             break;
     }
-    if (traced.method == DrawingMethod::ThinLine)
+    if (rowPerCell(traced.method))
         out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex),
                                                     U"none: the last cell")});
     const std::u32string cap = thicknessCapNote(traced, separator);
@@ -462,24 +493,23 @@ std::vector<std::u32string> decisionColumns(DrawingMethod method) {
 
 int decisionRowCount(const TracedLine& traced) {
     const WalkTrace& trace = traced.trace;
-    return static_cast<int>(traced.method == DrawingMethod::ThinLine ? trace.cells.size()
-                                                                     : trace.runs.size());
+    return static_cast<int>(rowPerCell(traced.method) ? trace.cells.size() : trace.runs.size());
 }
 
 int decisionRowCell(const TracedLine& traced, int row) {
-    if (traced.method == DrawingMethod::ThinLine) return row;
+    if (rowPerCell(traced.method)) return row;
     const int cellCount = static_cast<int>(traced.trace.cells.size());
     return std::min(traced.trace.runs[static_cast<std::size_t>(row)].firstCell, cellCount - 1);
 }
 
 int decisionRowOf(const TracedLine& traced, int cell) {
-    if (traced.method == DrawingMethod::ThinLine) return cell;
+    if (rowPerCell(traced.method)) return cell;
     return traced.trace.cells[static_cast<std::size_t>(cell)].run;
 }
 
 std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char32_t separator) {
     const WalkTrace& trace = traced.trace;
-    if (traced.method == DrawingMethod::ThinLine) {
+    if (rowPerCell(traced.method)) {
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(row)];
         const std::int32_t threshold = traced.terms.stepThreshold;
         const std::u32string choice =
@@ -498,27 +528,23 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
     const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
     const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
     const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
-    if (traced.method == DrawingMethod::ThickPerpendicular)
-        return {number(row),
-                step,
-                point(run.start),
-                cells,
-                number(run.terms.lineError),
-                number(run.terms.perpendicularError),
-                realToText(run.terms.thickness, separator),
-                limit,
-                runStep(traced, run),
-                ended};
-    return {number(row),
-            step,
-            point(run.start),
-            cells,
-            number(run.terms.distanceTerm),
-            number(run.terms.walkError),
-            number(run.terms.startError),
-            limit,
-            runStep(traced, run),
-            ended};
+    // The three columns of the walk's own terms.
+    std::u32string terms[3];
+    switch (traced.method) {
+        case DrawingMethod::ThinLine: break;
+        case DrawingMethod::ThickPerpendicular:
+            terms[0] = number(run.terms.lineError);
+            terms[1] = number(run.terms.perpendicularError);
+            terms[2] = realToText(run.terms.thickness, separator);
+            break;
+        case DrawingMethod::ThickParallel:
+            terms[0] = number(run.terms.distanceTerm);
+            terms[1] = number(run.terms.walkError);
+            terms[2] = number(run.terms.startError);
+            break;
+    }
+    return {number(row), step,     point(run.start), cells,  terms[0],
+            terms[1],    terms[2], limit,            runStep(traced, run), ended};
 }
 
 std::u32string reflectionNote(const TracedLine& traced) {
@@ -545,7 +571,7 @@ std::u32string reflectionNote(const TracedLine& traced) {
 }
 
 std::u32string thicknessCapNote(const TracedLine& traced, char32_t separator) {
-    if (traced.method == DrawingMethod::ThinLine || !traced.reflection) return U"";
+    if (!methodDescription(traced.method).thick || !traced.reflection) return U"";
     const double twiceLength = 2.0 * lineLength(traced);
     for (const TraceRun& run : traced.trace.runs) {
         const double asked = twiceLength * run.terms.thickness;

@@ -442,7 +442,7 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     const TraceRun& run = trace.runs[static_cast<std::size_t>(current.run)];
     // The thin line's one run is the whole line: its current column is the
     // current cell alone.
-    const int runStart = traced.method == DrawingMethod::ThinLine ? shown_ : run.firstCell;
+    const int runStart = methodDescription(traced.method).thick ? run.firstCell : shown_;
     QColor runTint = toQColor(kRunTint);
     runTint.setAlpha(kRunTintAlpha);
     for (int i = runStart; i < shown_; ++i) {

@@ -1,7 +1,6 @@
 #include "stepwin/stepinputs.h"
 
-#include "mainwin/inputreading.h"
-#include "mainwin/parsepoint.h"
+#include "form/drawinginputs.h"
 #include "platform/textconv.h"
 
 namespace {
@@ -14,34 +13,33 @@ std::u32string quoted(std::u32string_view text) {
     return U"\u201C" + shown + U"\u201D";
 }
 
-GridPoint readPointNoting(const std::u32string& text, std::vector<std::u32string>& notes) {
-    const PointReading reading = readPoint(text);
-    if (reading.xFellBack || reading.yFellBack)
-        notes.push_back(quoted(text) + U" read as " + integerToText(reading.point.x) + U"  " +
-                        integerToText(reading.point.y));
-    return reading.point;
+std::u32string pointNote(const std::u32string& text, GridPoint point) {
+    return quoted(text) + U" read as " + integerToText(point.x) + U"  " + integerToText(point.y);
 }
 
-float readRealNoting(const std::u32string& text, float fallback, char32_t separator,
-                     std::vector<std::u32string>& notes) {
-    if (const auto value = readSingle(text, separator)) return *value;
-    notes.push_back(quoted(text) + U" read as " + realToText(fallback, separator));
-    return fallback;
+std::u32string realNote(const std::u32string& text, float value, char32_t separator) {
+    return quoted(text) + U" read as " + realToText(value, separator);
 }
 
 }  // namespace
 
 StepReading readStepTexts(const StepTexts& texts, char32_t decimalSeparator) {
+    const DrawingInputs inputs = readDrawingInputs(
+        {texts.start, texts.end, texts.thickness, texts.variation}, decimalSeparator);
     StepReading reading;
     ThickLine& line = reading.line;
-    line.start = readPointNoting(texts.start, reading.notes);
-    line.end = readPointNoting(texts.end, reading.notes);
+    line.start = inputs.start;
+    line.end = inputs.end;
+    if (inputs.fellBack(InputText::start)) reading.notes.push_back(pointNote(texts.start, line.start));
+    if (inputs.fellBack(InputText::end)) reading.notes.push_back(pointNote(texts.end, line.end));
     // The thin line reads neither the thickness nor the variation.
-    if (texts.method != DrawingMethod::ThinLine) {
-        line.thickness =
-            readRealNoting(texts.thickness, kFallbackThickness, decimalSeparator, reading.notes);
-        line.thickvar =
-            readRealNoting(texts.variation, kFallbackVariation, decimalSeparator, reading.notes);
+    if (methodDescription(texts.method).thick) {
+        line.thickness = inputs.thickness;
+        line.thickvar = inputs.thickvar;
+        if (inputs.fellBack(InputText::thickness))
+            reading.notes.push_back(realNote(texts.thickness, line.thickness, decimalSeparator));
+        if (inputs.fellBack(InputText::variation))
+            reading.notes.push_back(realNote(texts.variation, line.thickvar, decimalSeparator));
     }
     line.patternIndex = texts.patternIndex;
     line.startPointsOnly = texts.startPointsOnly;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "form/plaincontrols.h"
 #include "mainwin/drawingform.h"
 #include "stepwin/stepinputs.h"
 #include "web/canvastextrenderer.h"
-#include "web/pagecontrols.h"
 
 // What a click of a drawing button did: whether the line was drawn, the message it showed
 // instead, and a note for every text that fell back ("5,5" read as 3).
@@ -34,7 +34,7 @@ public:
 private:
     char32_t separator_;
     CanvasTextRenderer text_;
-    PageControls controls_;
+    PlainControls controls_;
     DrawingForm form_;
     StepTexts shown_;
 };

@@ -14,23 +14,35 @@ struct MethodNames {
     DrawingMethod method;
     std::string_view caption;
     std::string_view key;
+    bool thick;
+    bool variesThickness;
 };
 
-// The buttons' captions and the renderer's names, in the buttons' order.
+// The buttons' captions, the renderer's names and what each method reads,
+// in the buttons' order.
 constexpr MethodNames kNames[] = {
-    {DrawingMethod::ThinLine, "Thin Line", "thin"},
-    {DrawingMethod::ThickPerpendicular, "Thick (perp)", "perp"},
-    {DrawingMethod::ThickParallel, "Thick (par)", "par"},
+    {DrawingMethod::ThinLine, "Thin Line", "thin", false, false},
+    {DrawingMethod::ThickPerpendicular, "Thick (perp)", "perp", true, true},
+    {DrawingMethod::ThickParallel, "Thick (par)", "par", true, false},
 };
 
-TEST(DrawingMethodTest, EveryMethodHasItsCaptionAndKeyInButtonOrder) {
+TEST(DrawingMethodTest, EveryMethodHasItsDescriptionInButtonOrder) {
     ASSERT_EQ(kDrawingMethods.size(), std::size(kNames));
     for (std::size_t i = 0; i < std::size(kNames); ++i) {
-        EXPECT_EQ(kDrawingMethods[i], kNames[i].method) << i;
-        EXPECT_EQ(methodCaption(kNames[i].method), kNames[i].caption);
-        EXPECT_EQ(methodKey(kNames[i].method), kNames[i].key);
-        EXPECT_EQ(methodFromKey(kNames[i].key), kNames[i].method);
+        const MethodNames& names = kNames[i];
+        EXPECT_EQ(kDrawingMethods[i], names.method) << i;
+        EXPECT_EQ(methodCaption(names.method), names.caption);
+        EXPECT_EQ(methodKey(names.method), names.key);
+        EXPECT_EQ(methodFromKey(names.key), names.method);
+        EXPECT_EQ(methodDescription(names.method).thick, names.thick) << names.key;
+        EXPECT_EQ(methodDescription(names.method).variesThickness, names.variesThickness)
+            << names.key;
     }
+}
+
+TEST(DrawingMethodTest, KeyListsNameEveryMethodInOrder) {
+    EXPECT_EQ(methodKeyList(",", ","), "thin,perp,par");
+    EXPECT_EQ(methodKeyList(", ", " or "), "thin, perp or par");
 }
 
 TEST(DrawingMethodTest, UnknownKeysNameNoMethod) {

@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "json/drawingjson.h"
 #include "raster/drawingmethod.h"
 #include "raster/paintrecorder.h"
-#include "render/drawingjson.h"
 #include "render/renderer.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST(RendererColoursTest, JsonWritesRedFirst) {
     PaintRecorder record;
     record.PlotPixel({1, 2}, clRed);
     record.PlotPixel({2, 2}, Colour{0xFF0000});  // blue
-    const QJsonArray cells = QJsonDocument::fromJson(drawingJson(true, record.calls()))["cells"].toArray();
+    const QJsonArray cells = QJsonDocument::fromJson(QByteArray::fromStdString(drawingJson(true, record.calls())))["cells"].toArray();
     ASSERT_EQ(cells.size(), 2);
     EXPECT_EQ(cells[0].toArray()[3], "#FF0000");
     EXPECT_EQ(cells[1].toArray()[3], "#0000FF");

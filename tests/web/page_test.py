@@ -7,8 +7,9 @@ page draws its digits with the browser's fonts).
 
     page_test.py --site build/web --renderer path/to/thickline-render
 
-Exits 77 (skipped) when the site has not been built or the browser is
-missing."""
+Exits 77 (skipped) when the site has not been built, the browser is
+missing, or the name localhost does not resolve (chromedriver reaches the
+browser by that name; a machine without /etc/hosts has no such name)."""
 
 import argparse
 import base64
@@ -17,6 +18,7 @@ import http.server
 import io
 import json
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -368,6 +370,11 @@ def main():
         if not os.access(program, os.X_OK):
             print(f"{program} is missing (chromium, chromium-driver): skipped")
             return SKIPPED
+    try:
+        socket.getaddrinfo("localhost", None)
+    except socket.gaierror:
+        print("the name localhost does not resolve here, and chromedriver needs it: skipped")
+        return SKIPPED
     result = unittest.main(argv=[sys.argv[0], *rest], exit=False).result
     return 0 if result.wasSuccessful() else 1
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 #include <vector>
 
 #include "raster/drawingmethod.h"
@@ -12,5 +12,5 @@
 // ...], "extra_cells": [[x, y], ...]}; {"refused": reason} when the band
 // cannot be made, and null when the line was refused. line is the line as
 // the click read it, calls what it painted.
-QByteArray analysedDrawingJson(bool accepted, DrawingMethod method, const ThickLine& line,
-                               const std::vector<PaintCall>& calls);
+std::string analysedDrawingJson(bool accepted, DrawingMethod method, const ThickLine& line,
+                                const std::vector<PaintCall>& calls);
