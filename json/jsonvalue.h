@@ -22,6 +22,13 @@ public:
     public:
         Object() = default;
         Object(std::initializer_list<JsonMember> members);
+        // Defined below JsonMember: a vector of members may only be copied
+        // or destroyed where the member type is complete.
+        Object(const Object& other);
+        Object(Object&& other) noexcept;
+        Object& operator=(const Object& other);
+        Object& operator=(Object&& other) noexcept;
+        ~Object();
 
         // Sets the member key, replacing one of the same key.
         void set(std::string key, JsonValue value);
@@ -69,6 +76,12 @@ struct JsonMember {
     std::string key;
     JsonValue value;
 };
+
+inline JsonValue::Object::Object(const Object& other) = default;
+inline JsonValue::Object::Object(Object&& other) noexcept = default;
+inline JsonValue::Object& JsonValue::Object::operator=(const Object& other) = default;
+inline JsonValue::Object& JsonValue::Object::operator=(Object&& other) noexcept = default;
+inline JsonValue::Object::~Object() = default;
 
 using JsonArray = JsonValue::Array;
 using JsonObject = JsonValue::Object;
