@@ -153,10 +153,11 @@ export class StepGrid {
 
   // Zooms steps zooms up or down about the CSS point at; without one, about
   // the current cell while it is in view, so that it stays where it is, and
-  // about the middle of the view otherwise.
+  // about the middle of the view otherwise. A current cell in view stays in
+  // view.
   zoomBy(steps, at = null) {
     const zoom = this.zooms[Math.min(Math.max(this.zoomIndex() + steps, 0), this.zooms.length - 1)];
-    const current = at ? null : this.currentCellInView();
+    const current = this.currentCellInView();
     const about = at ?? current ?? { x: this.canvas.clientWidth / 2, y: this.canvas.clientHeight / 2 };
     this.zoomAround(zoom, about.x, about.y);
     // Its square may reach past the edge of the view now.
