@@ -103,10 +103,6 @@ std::u32string candidatesText(const std::optional<Candidates>& c, std::u32string
     return point(c->chosen) + U" chosen, " + point(c->turnedDown) + U" turned down";
 }
 
-std::u32string decide(const WalkTest& test, std::int32_t left, std::int32_t right) {
-    return test.decision(left, right, number(left), number(right));
-}
-
 std::u32string decideLimit(const WalkTest& test, std::int32_t distance, float limit,
                            char32_t separator) {
     return test.decision(distance, limit, number(distance), roundedText(limit, separator));
@@ -149,10 +145,26 @@ std::u32string moveOnTheGrid(const TracedLine& traced, int cellIndex) {
     return U" (on the grid: " + shown + U")";
 }
 
+// Where a line is drawn mirrored or turned, the move a tie makes as the grid
+// shows it, when its rule names one the grid shows otherwise.
+std::u32string tieOnTheGrid(const TracedLine& traced, const WalkTest& test) {
+    if (test.tieMove == GridPoint{} || !traced.reflection) return U"";
+    const GridPoint origin = traced.line.start;
+    const std::u32string shown = direction(
+        origin, traced.reflection->fromFirstOctant(
+                    origin, moved(origin, test.tieMove.x, test.tieMove.y)));
+    return shown == direction({}, test.tieMove) ? U"" : shown;
+}
+
+std::u32string decide(const TracedLine& traced, const WalkTest& test, std::int32_t left,
+                      std::int32_t right) {
+    return test.decision(left, right, number(left), number(right), tieOnTheGrid(traced, test));
+}
+
 std::u32string thinMove(const TracedLine& traced, const TraceCell& cell) {
     if (cell.indexInRun == traced.terms.dx)
         return U"none: column " + number(cell.indexInRun) + U" = dx, the last cell";
-    return decide(walktests::kThinStep, cell.terms.error, traced.terms.stepThreshold);
+    return decide(traced, walktests::kThinStep, cell.terms.error, traced.terms.stepThreshold);
 }
 
 void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decision>& out) {
@@ -183,9 +195,9 @@ std::u32string limitText(const TracedLine& traced, float limit, char32_t separat
 void spineTests(const TracedLine& traced, const TraceRun& stepRun, std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
     out.push_back(
-        {U"Spine test", decide(walktests::kSpineStep, stepRun.terms.lineError, threshold)});
+        {U"Spine test", decide(traced, walktests::kSpineStep, stepRun.terms.lineError, threshold)});
     if (stepRun.step != StepKind::Square)
-        out.push_back({U"Double step test", decide(walktests::kSpineDouble,
+        out.push_back({U"Double step test", decide(traced, walktests::kSpineDouble,
                                                    stepRun.terms.perpendicularError, threshold)});
 }
 
@@ -221,10 +233,10 @@ void walkTests(const TracedLine& traced, const TraceRun& stepRun, char32_t separ
                std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
     out.push_back(
-        {U"Walk test", decide(walktests::kParallelMove, stepRun.terms.walkError, threshold)});
+        {U"Walk test", decide(traced, walktests::kParallelMove, stepRun.terms.walkError, threshold)});
     if (stepRun.step != StepKind::Square && stepRun.step)
         out.push_back({U"Extra run test",
-                       decide(walktests::kParallelExtra, stepRun.terms.startError, threshold)});
+                       decide(traced, walktests::kParallelExtra, stepRun.terms.startError, threshold)});
     std::u32string extra = U"no";
     if (stepRun.step == StepKind::Double) extra = U"yes: the diagonal move draws one";
     if (stepRun.step == StepKind::DoubleNotTaken)
@@ -390,14 +402,15 @@ std::u32string cellMove(const TracedLine& traced, int cellIndex, char32_t separa
             if (lastOfRun(traced, cell) && run.limitDistance)
                 return U"next " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance,
                                               run.terms.thicknessLimit, separator);
-            return decide(walktests::kPerpendicularMove, cell.terms.error, threshold) +
-                   moveOnTheGrid(traced, cellIndex);
+            // A tie's rule names its move on the grid already.
+            return decide(traced, walktests::kPerpendicularMove, cell.terms.error, threshold) +
+                   (cell.terms.error == threshold ? U"" : moveOnTheGrid(traced, cellIndex));
         case DrawingMethod::ThickParallel:
             if (traced.line.startPointsOnly) return U"the run ends: start points only";
             if (lastOfRun(traced, cell))
                 return U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) +
                        U" cells are drawn";
-            return decide(walktests::kParallelStep, cell.terms.error, threshold);
+            return decide(traced, walktests::kParallelStep, cell.terms.error, threshold);
     }
     return U"";
 }

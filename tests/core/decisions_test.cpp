@@ -421,6 +421,57 @@ TEST(Decisions, AMirroredRunSaysItsMoveOnTheGridToo) {
     }
 }
 
+// The first tie of a test (a run's test by name, or a cell's move) on lines
+// walked as (4, 2) to (18, 5): threshold 8, the spine's line error and the
+// parallel walk's walk error 0, 6, 12, -10, -4, 2, 8 (a tie), so the tie
+// comes at step 6 (index 5 for the spine, whose test follows its run).
+// The rule names its move as the grid shows it where that differs.
+TEST(Decisions, ATieOnAMirroredLineSaysItsMoveOnTheGrid) {
+    const struct {
+        DM method;
+        GridPoint end;
+        std::u32string_view test;  // empty: a cell's move
+        std::u32string_view text;
+    } cases[] = {
+        {DM::ThickParallel, {18, 5}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left)"},
+        {DM::ThickParallel, {-10, 5}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left; on the grid: "
+         U"right)"},
+        {DM::ThickParallel, {7, 16}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left; on the grid: "
+         U"down)"},
+        {DM::ThickPerpendicular, {-10, 5}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line)"},
+        {DM::ThickPerpendicular, {18, -1}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line; on the grid: down)"},
+        {DM::ThickPerpendicular, {7, 16}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line; on the grid: right)"},
+        {DM::ThickPerpendicular, {-10, 5}, U"",
+         U"run error 8 = threshold 8, a tie \u2192 up and left (a tie moves up and left; on the "
+         U"grid: up and right)"},
+    };
+    for (const auto& c : cases) {
+        const TracedLine traced = traceLine(c.method, {{4, 2}, c.end, 10.0f});
+        std::u32string tie = U"<no tie>";
+        if (c.test.empty()) {
+            for (int i = 0; i < static_cast<int>(traced.trace.cells.size()) && tie == U"<no tie>"; ++i)
+                if (cellMove(traced, i, U'.').find(U", a tie") != std::u32string::npos)
+                    tie = cellMove(traced, i, U'.');
+        } else {
+            for (int r = 0; r < static_cast<int>(traced.trace.runs.size()) && tie == U"<no tie>"; ++r) {
+                const std::u32string text = valueOf(runTests(traced, r, U'.'), c.test);
+                if (text.find(U", a tie") != std::u32string::npos) tie = text;
+            }
+        }
+        EXPECT_EQ(printable(tie), printable(c.text)) << methodKey(c.method) << " to " << c.end.x << " "
+                                                      << c.end.y;
+    }
+}
+
 TEST(Decisions, TheWindowShowsMinusSignsOnlyWhereNumbersBegin) {
     const std::vector<std::pair<std::u32string_view, std::u32string_view>> cases = {
         {U"run error -16 < threshold 4 \u2192 up", U"run error \u221216 < threshold 4 \u2192 up"},
