@@ -176,17 +176,17 @@ void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decis
 
 std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, char32_t separator) {
     const ThickLine& line = traced.line;
-    std::u32string text = realToText(run.terms.thickness, separator);
+    std::u32string text = shortestRealText(run.terms.thickness, separator);
     if (methodDescription(traced.method).variesThickness)
-        text += U" = " + realToText(line.thickness, separator) + U" + " +
+        text += U" = " + shortestRealText(line.thickness, separator) + U" + " +
                 number(run.terms.stepIndex) + U"\u00B7" +
-                factor(realToText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
+                factor(shortestRealText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
     return text;
 }
 
 std::u32string limitText(const TracedLine& traced, float limit, char32_t separator) {
     std::u32string text =
-        realToText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
+        shortestRealText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
     if (limit == kThicknessLimitCap) text += U", capped";
     return text;
 }
@@ -315,7 +315,7 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
             out.push_back({U"Initial terms", U"distance 0, walk error 0, start error 0"});
             break;
     }
-    out.push_back({U"Line length", realToText(static_cast<float>(lineLength(traced)), separator) +
+    out.push_back({U"Line length", shortestRealText(static_cast<float>(lineLength(traced)), separator) +
                                        U" = \u221A(" + number(t.dx) + U"\u00B2 + " + number(t.dy) +
                                        U"\u00B2)"});
     if (runs > 0) {
@@ -333,9 +333,9 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
             case DrawingMethod::ThinLine: break;
             case DrawingMethod::ThickPerpendicular:
                 out.push_back({U"Variation", U"thickness at step i = " +
-                                                 realToText(line.thickness, separator) +
+                                                 shortestRealText(line.thickness, separator) +
                                                  U" + i\u00B7" +
-                                                 factor(realToText(line.thickvar, separator)) +
+                                                 factor(shortestRealText(line.thickvar, separator)) +
                                                  U" / " + number(t.dx)});
                 break;
             case DrawingMethod::ThickParallel:
@@ -569,7 +569,7 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
                                                           number(run.firstCell + run.cellCount - 1);
     const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
     const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
-    const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
+    const std::u32string limit = shortestRealText(run.terms.thicknessLimit, separator);
     // The three columns of the walk's own terms.
     std::u32string terms[3];
     switch (traced.method) {
@@ -577,7 +577,7 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
         case DrawingMethod::ThickPerpendicular:
             terms[0] = number(run.terms.lineError);
             terms[1] = number(run.terms.perpendicularError);
-            terms[2] = realToText(run.terms.thickness, separator);
+            terms[2] = shortestRealText(run.terms.thickness, separator);
             break;
         case DrawingMethod::ThickParallel:
             terms[0] = number(run.terms.distanceTerm);
@@ -618,7 +618,7 @@ std::u32string thicknessCapNote(const TracedLine& traced, char32_t separator) {
     for (const TraceRun& run : traced.trace.runs) {
         const double asked = twiceLength * run.terms.thickness;
         if (run.terms.thicknessLimit != kThicknessLimitCap || !(asked > kThicknessLimitCap)) continue;
-        return U"thickness " + realToText(run.terms.thickness, separator) +
+        return U"thickness " + shortestRealText(run.terms.thickness, separator) +
                U" asks for the limit 2\u00B7t\u00B7length = " + roundedText(asked, separator) +
                U", above 32767, the most the walk's terms reach; it is drawn as thickness " +
                roundedText(kThicknessLimitCap / twiceLength, separator);

@@ -56,6 +56,9 @@ const std::vector<Case>& cases() {
     narrowing.thickvar = -2.0f;
     ThickLine varied = standard;
     varied.thickvar = -4.0f;
+    // Singles that no short decimal holds exactly, shown in their shortest texts.
+    ThickLine fractional{kStart, kEnd, 1.9f};
+    fractional.thickvar = 0.1f;
 
     static const std::vector<Case> all = {
         // Thin line, errors 0, 12, -8, 4, ...
@@ -153,6 +156,12 @@ const std::vector<Case>& cases() {
         // 5.5 + 3 · (-4) / 16 = 4.75 at step 3, the 4th run.
         {"perp, variation", DM::ThickPerpendicular, varied, 17, U"Thickness at step",
          U"4.75 = 5.5 + 3\u00B7(-4) / 16"},
+        {"perp, shortest reals", DM::ThickPerpendicular, fractional, 0, U"Thickness at step",
+         U"1.9 = 1.9 + 0\u00B70.1 / 16"},
+        {"set-up, shortest length", DM::ThickPerpendicular, fractional, -1, U"Line length",
+         U"17.088007 = \u221A(16\u00B2 + 6\u00B2)"},
+        {"set-up, shortest variation", DM::ThickPerpendicular, fractional, -1, U"Variation",
+         U"thickness at step i = 1.9 + i\u00B70.1 / 16"},
         // Thickness 1 - i/4: step 4 ends at thickness 0 with one cell, cell 5.
         {"perp, zero thickness", DM::ThickPerpendicular, narrowing, 5, U"Distance test",
          U"distance 0 = limit 0, a tie \u2192 paint this cell (a cell at the limit is painted)"},
@@ -247,7 +256,7 @@ const std::vector<Case>& cases() {
         {"set-up, par", DM::ThickParallel, standard, -1, U"Initial terms",
          U"distance 0, walk error 0, start error 0"},
         {"set-up, limit", DM::ThickPerpendicular, standard, -1,
-         U"Thickness limit 2\u00B7t\u00B7length", U"187.968078613281 (5.5 cells)"},
+         U"Thickness limit 2\u00B7t\u00B7length", U"187.96808 (5.5 cells)"},
         {"set-up, length", DM::ThickParallel, short19, -1, U"Line length",
          U"5 = \u221A(4\u00B2 + 3\u00B2)"},
         {"set-up, drawing", DM::ThickPerpendicular, standard, -1, U"Drawing",
