@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,8 @@ namespace {
 
 // The most threads a sweep draws on.
 constexpr unsigned kMaxSweepThreads = 8;
+// How often a sweep tells its progress.
+constexpr std::chrono::milliseconds kProgressEvery{50};
 
 // A thread that is joined when it goes, as a std::jthread is, which older
 // standard libraries (libc++ 13) lack.
@@ -57,7 +60,8 @@ std::vector<SweepDirection> sweepDirections(int length) {
     return directions;
 }
 
-std::variant<Sweep, IdealBand::Refusal> sweepAngles(const SweepInputs& inputs) {
+std::variant<Sweep, IdealBand::Refusal, SweepStopped> sweepAngles(const SweepInputs& inputs,
+                                                                  const SweepProgress& progress) {
     Sweep sweep{inputs, sweepDirections(inputs.length), {}};
     const std::size_t perMethod = sweep.directions.size();
     // Every drawing of the sweep on its own, spread over the machine's
@@ -65,25 +69,49 @@ std::variant<Sweep, IdealBand::Refusal> sweepAngles(const SweepInputs& inputs) {
     std::vector<std::variant<CoverageFigures, IdealBand::Refusal>> outcomes(inputs.methods.size() *
                                                                            perMethod);
     std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < outcomes.size(); i = next++) {
-            const DrawingMethod method = inputs.methods[i / perMethod];
-            const ThickLine line{{0, 0}, sweep.directions[i % perMethod].end, inputs.thickness,
-                                 inputs.thickvar};
-            const auto band = idealBandOf(method, line);
-            if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band)) {
-                outcomes[i] = *refusal;
-            } else {
-                outcomes[i] = countCoverage(std::get<IdealBand>(band), paintedCells(method, line));
-            }
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> stopped{false};
+    const auto draw = [&](std::size_t i) {
+        const DrawingMethod method = inputs.methods[i / perMethod];
+        const ThickLine line{{0, 0}, sweep.directions[i % perMethod].end, inputs.thickness,
+                             inputs.thickvar};
+        const auto band = idealBandOf(method, line);
+        if (const auto* refusal = std::get_if<IdealBand::Refusal>(&band)) {
+            outcomes[i] = *refusal;
+        } else {
+            outcomes[i] = countCoverage(std::get<IdealBand>(band), paintedCells(method, line));
+        }
+        ++done;
+    };
+    const auto work = [&](const auto& afterEach) {
+        for (std::size_t i = next++; i < outcomes.size() && !stopped; i = next++) {
+            draw(i);
+            afterEach();
         }
     };
+    // The calling thread draws too, and between its drawings, and then until
+    // the others end, tells the progress.
+    auto told = std::chrono::steady_clock::now();
+    const auto tell = [&] {
+        if (!progress || stopped) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - told < kProgressEvery) return;
+        told = now;
+        if (!progress(done, outcomes.size())) stopped = true;
+    };
+    if (progress && !progress(0, outcomes.size())) return SweepStopped{};
     {
         const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxSweepThreads) - 1;
         std::vector<JoiningThread> threads;
-        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(work);
-        work();
+        const auto helperWork = [&] { work([] {}); };
+        for (unsigned t = 0; t < helpers; ++t) threads.emplace_back(helperWork);
+        work(tell);
+        while (progress && !stopped && done < outcomes.size()) {
+            std::this_thread::sleep_for(kProgressEvery / 5);
+            tell();
+        }
     }
+    if (stopped) return SweepStopped{};
     for (std::size_t m = 0; m < inputs.methods.size(); ++m) {
         SweepSeries series{inputs.methods[m], {}};
         series.figures.reserve(perMethod);

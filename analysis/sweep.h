@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -45,6 +47,17 @@ struct Sweep {
     std::vector<SweepSeries> series;  // one for each method, in the order asked
 };
 
+// A sweep stopped before its end by its progress function.
+struct SweepStopped {
+    friend bool operator==(SweepStopped, SweepStopped) = default;
+};
+
+// Told on the calling thread how many of the sweep's drawings are done, once
+// before the first and then at most twenty times a second; returning false
+// stops the sweep.
+using SweepProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
 // Draws every direction with every method and holds each drawing against its
-// band; refused when a band is.
-std::variant<Sweep, IdealBand::Refusal> sweepAngles(const SweepInputs& inputs);
+// band; refused when a band is, stopped when progress says so.
+std::variant<Sweep, IdealBand::Refusal, SweepStopped> sweepAngles(const SweepInputs& inputs,
+                                                                  const SweepProgress& progress = {});

@@ -41,8 +41,10 @@ struct ShownWindow {
     StepThroughWindow window{U'.'};
 };
 
-void dragEnd(benchmark::State& state, std::u32string at, QString movedTo) {
+// Zoom 0 keeps the zoom that fits the drawing.
+void dragEnd(benchmark::State& state, std::u32string at, QString movedTo, double zoom) {
     ShownWindow shown(at);
+    if (zoom > 0) shown.window.gridView()->setZoom(zoom);
     QLineEdit* end = shown.window.endEdit();
     const QString back = QString::fromStdU32String(at);
     bool moved = false;
@@ -53,6 +55,7 @@ void dragEnd(benchmark::State& state, std::u32string at, QString movedTo) {
         shown.paint();
     }
     state.counters["cells"] = static_cast<double>(shown.window.tracedLine().trace.cells.size());
+    state.counters["zoom"] = shown.window.gridView()->zoom();
 }
 
 void stepForward(benchmark::State& state) {
@@ -116,8 +119,10 @@ void tracedWalk(benchmark::State& state, DrawingMethod method) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", QStringLiteral("151  40"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", QStringLiteral("481  130"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", QStringLiteral("151  40"), 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", QStringLiteral("481  130"), 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 10kZoom1, U"480  130", QStringLiteral("481  130"), 1.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(stepForward)->Unit(benchmark::kMillisecond);
 BENCHMARK(stepBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveAnimation)->Unit(benchmark::kMillisecond)->Iterations(1);

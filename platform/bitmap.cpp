@@ -9,6 +9,12 @@ Bitmap::Bitmap(int width, int height, Colour fill)
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
               fill.ref | kOpaque) {}
 
+void Bitmap::reset(int width, int height, Colour fill) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill.ref | kOpaque);
+}
+
 bool Bitmap::contains(int x, int y) const {
     return x >= 0 && x < width_ && y >= 0 && y < height_;
 }

@@ -28,6 +28,10 @@ class Bitmap {
 public:
     Bitmap(int width, int height, Colour fill);
 
+    // Makes it a picture of width x height pixels of fill, in the memory it
+    // holds where that is large enough.
+    void reset(int width, int height, Colour fill);
+
     int width() const { return width_; }
     int height() const { return height_; }
     bool contains(int x, int y) const;

@@ -11,6 +11,8 @@ public:
     BitmapDevice(int width, int height, TextRenderer& text);
 
     const Bitmap& bitmap() const { return bitmap_; }
+    // Starts again on a white bitmap of width x height pixels.
+    void reset(int width, int height) { bitmap_.reset(width, height, clWhite); }
 
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override;
     int textWidth(std::u32string_view text, const CanvasFont& font) override;

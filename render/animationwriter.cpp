@@ -9,12 +9,11 @@
 #include <unistd.h>
 
 #include "animation/gifanimation.h"
+#include "animation/pngframes.h"
 #include "grid/gridpainters.h"
 #include "json/tracejson.h"
 #include "mainwin/drawingform.h"
 #include "platform/boundsdevice.h"
-#include "platform/qt/bitmapimage.h"
-#include "platform/qt/pngencoding.h"
 #include "render/progressline.h"
 #include "render/startedform.h"
 #include "trace/tracereplay.h"
@@ -82,6 +81,7 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
     std::optional<Bitmap> big;
     if (scale != 1) big = enlarged(picture, scale);
     GifAnimation gif(picture.width() * scale, picture.height() * scale);
+    PngFrames pngFrames;
     ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
     int shown = -1;
     QStringList framesWritten;
@@ -104,14 +104,16 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         if (animation.gif)
             gif.addFrame(frame, last ? heldFrameMs(animation.frameMs) : animation.frameMs, scaled);
         if (!animation.frames) continue;
-        const std::optional<QByteArray> png = encodePng(bitmapPicture(frame));
+        const std::optional<std::vector<std::uint8_t>> png = pngFrames.encode(frame, scaled);
         if (!png) {
             err << "thickline-render: cannot encode frame " << i << " as PNG\n";
             return abandonFrames();
         }
         const QString path =
             framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size()));
-        if (!write(path, *png)) return abandonFrames();
+        if (!write(path, QByteArray(reinterpret_cast<const char*>(png->data()),
+                                    static_cast<qsizetype>(png->size()))))
+            return abandonFrames();
         framesWritten << path;
     }
     if (!animation.gif) return true;

@@ -1,10 +1,12 @@
 #include "render/sweep.h"
 
 #include <QTextStream>
+#include <unistd.h>
 
 #include "charts/sweepchart.h"
 #include "render/exitstatus.h"
 #include "render/output.h"
+#include "render/progressline.h"
 
 namespace {
 
@@ -42,7 +44,14 @@ QByteArray sweepCsv(const Sweep& sweep) {
 }
 
 int runSweep(const RenderOptions& options, const DrawingInputs& inputs, QTextStream& err) {
-    const auto swept = sweepAngles(sweepInputs(options, inputs));
+    std::variant<Sweep, IdealBand::Refusal, SweepStopped> swept;
+    {
+        ProgressLine line(err, isatty(STDERR_FILENO) == 1, QStringLiteral("drawing"));
+        swept = sweepAngles(sweepInputs(options, inputs), [&line](std::size_t done, std::size_t total) {
+            line.update(static_cast<long long>(done), static_cast<long long>(total));
+            return true;
+        });
+    }
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
         err << (*refusal == IdealBand::Refusal::notANumber
                     ? "thickline-render: cannot sweep: the thickness is not a number\n"

@@ -8,7 +8,7 @@
 THICKLINE_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
-    qt6-charts-dev libqt6opengl6-dev libboost-dev libgif-dev
+    qt6-charts-dev libqt6opengl6-dev libboost-dev libgif-dev zlib1g-dev
     fonts-liberation2 help2man
 )
 

@@ -1,5 +1,7 @@
 #include "stepwin/errorplot.h"
 
+#include <algorithm>
+
 ErrorPlot errorPlot(const TracedLine& traced) {
     ErrorPlot plot;
     plot.threshold = traced.terms.stepThreshold;
@@ -35,4 +37,27 @@ ErrorPlot errorPlot(const TracedLine& traced) {
     if (thick) plot.errors.push_back(std::move(spine));
     plot.errors.push_back(std::move(run));
     return plot;
+}
+
+std::vector<std::size_t> plottedCells(const std::vector<double>& values, std::size_t columns) {
+    const std::size_t count = values.size();
+    std::vector<std::size_t> cells;
+    if (columns == 0) return cells;
+    std::size_t first = 0;
+    while (first < count) {
+        // The column of the first cell, and the first cell past it.
+        const std::size_t column = first * columns / count;
+        const std::size_t end = std::min(count, ((column + 1) * count + columns - 1) / columns);
+        std::size_t lowest = first;
+        std::size_t highest = first;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            if (values[i] < values[lowest]) lowest = i;
+            if (values[i] > values[highest]) highest = i;
+        }
+        std::size_t kept[] = {first, lowest, highest, end - 1};
+        std::sort(std::begin(kept), std::end(kept));
+        cells.insert(cells.end(), std::begin(kept), std::unique(std::begin(kept), std::end(kept)));
+        first = end;
+    }
+    return cells;
 }

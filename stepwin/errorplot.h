@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,3 +28,11 @@ struct ErrorPlot {
 };
 
 ErrorPlot errorPlot(const TracedLine& traced);
+
+// The cells whose values draw the same curve as all of them when the cells
+// are spread evenly over the given number of columns (cell i in column
+// i·columns / count): in each column its first and last cell and those of
+// its least and greatest value, in painting order, each once. A curve of
+// thousands of cells on a chart a few hundred pixels wide is drawn from
+// at most four points a pixel.
+std::vector<std::size_t> plottedCells(const std::vector<double>& values, std::size_t columns);

@@ -61,6 +61,7 @@ ErrorPlotView::ErrorPlotView(QWidget* parent) : QWidget(parent) {
 
 void ErrorPlotView::setPlot(ErrorPlot plot) {
     plot_ = std::move(plot);
+    chart_ = {};
     update();
 }
 
@@ -99,8 +100,35 @@ void ErrorPlotView::mouseMoveEvent(QMouseEvent* event) {
     emit positionChosen(positionAt(event->position().x()));
 }
 
+void ErrorPlotView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        chart_ = {};
+    QWidget::changeEvent(event);
+}
+
 void ErrorPlotView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (chart_.isNull() || chart_.deviceIndependentSize() != QSizeF(size()) ||
+        chart_.devicePixelRatio() != ratio) {
+        chart_ = QPixmap(size() * ratio);
+        chart_.setDevicePixelRatio(ratio);
+        QPainter chartPainter(&chart_);
+        chartPainter.setFont(font());
+        paintChart(chartPainter);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, chart_);
+    // The current cell: a vertical bar across both bands.
+    if (shown_ > 0 && shown_ <= static_cast<int>(plot_.cellCount())) {
+        const QRectF area = plotArea();
+        const double x = cellX(shown_ - 1);
+        painter.setPen(QPen(palette().text().color(), 2));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    }
+}
+
+void ErrorPlotView::paintChart(QPainter& painter) const {
     painter.fillRect(rect(), palette().base());
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = plotArea();
@@ -150,16 +178,21 @@ void ErrorPlotView::paintEvent(QPaintEvent*) {
             painter.drawText(labels.translated(0, band.y(mark) - band.area.top()),
                              Qt::AlignRight | Qt::AlignVCenter, markName);
     };
+    // At most four points a device pixel, and pens one pixel wide, which
+    // Qt strokes dashes and all without building a polygon: a walk of
+    // thousands of cells, every cell stroked 1.5 pixels wide, took a
+    // tenth of a second and more to draw.
+    const auto columns = static_cast<std::size_t>(std::ceil(area.width() * painter.device()->devicePixelRatioF()));
     const auto curve = [&](const Band& band, const ErrorPlot::Series& series, const SeriesStyle& style) {
         QPainterPath path;
-        for (std::size_t i = 0; i < series.values.size(); ++i) {
+        for (const std::size_t i : plottedCells(series.values, columns)) {
             const QPointF p(cellX(static_cast<int>(i)), band.y(series.values[i]));
-            if (i == 0)
+            if (path.elementCount() == 0)
                 path.moveTo(p);
             else
                 path.lineTo(p);
         }
-        painter.setPen(QPen(style.colour, 1.5, style.dash));
+        painter.setPen(QPen(style.colour, 1, style.dash));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
@@ -174,13 +207,5 @@ void ErrorPlotView::paintEvent(QPaintEvent*) {
         frame(distanceBand, 0.0, {});
         curve(distanceBand, plot_.limit, kLimitStyle);
         curve(distanceBand, plot_.distance, kDistanceStyle);
-    }
-
-    // The current cell: a vertical bar across both bands.
-    if (shown_ > 0 && shown_ <= static_cast<int>(plot_.cellCount())) {
-        const double x = cellX(shown_ - 1);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(palette().text().color(), 2));
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
     }
 }

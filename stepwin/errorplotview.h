@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 #include "stepwin/errorplot.h"
@@ -34,10 +35,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QRectF plotArea() const;
+    // The chart without the current cell's bar.
+    void paintChart(QPainter& painter) const;
 
     ErrorPlot plot_;
     int shown_ = 0;
+    // The chart as last painted, kept while the plot, the size, the font
+    // and the palette stay, so a step paints only the bar over it.
+    QPixmap chart_;
 };

@@ -39,23 +39,26 @@ QByteArray stepPictureAsSvg(const TracedLine& traced, int shown) {
     return svg.finish();
 }
 
-QByteArray stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs) {
+std::optional<QByteArray> stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs,
+                                             const ExportProgress& progress) {
     QtTextRenderer text;
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return {};
+    if (tooLarge(picture)) return QByteArray();
     const PixelRect bounds = picture.bounds();
     picture.render(bounds, 0);
     GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);
     const std::vector<int> counts =
         frameCellCounts(traced.trace, framePerRun ? FramePer::run : FramePer::cell);
+    const auto total = static_cast<long long>(counts.size());
     for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (progress && !progress(static_cast<long long>(i), total)) return std::nullopt;
         const PixelRect changed = picture.advance(counts[i]);
         animation.addFrame(*picture.bitmap(), i + 1 == counts.size() ? heldFrameMs(frameMs) : frameMs,
                            changed);
     }
     const GifAnimation::Result gif = animation.encode();
-    if (gif.error) return {};
+    if (gif.error) return QByteArray();
     return QByteArray(reinterpret_cast<const char*>(gif.bytes.data()),
                       static_cast<qsizetype>(gif.bytes.size()));
 }

@@ -59,7 +59,7 @@ void StepPicture::setLine(const TracedLine& traced) {
     const int width = kPitch * state_.xmax + 11;
     const ImagePoint low = centre(lowest_);
     bounds_ = {std::min(0, low.x - kCellReach), 0, width, std::max(height_, low.y + kCellReach)};
-    target_.reset();
+    if (target_) spare_ = std::move(target_);
     surface_.reset();
     offset_.reset();
     shown_ = 0;
@@ -98,8 +98,15 @@ void StepPicture::render(PixelRect region, int shown) {
     // Checkpoints cost a copy of the bitmap each, so they are kept from the
     // first step back on, not for a picture that is only painted on.
     keepCheckpoints_ = sameBitmap && shown < shown_;
-    target_ = std::make_unique<BitmapDevice>(std::max(1, region.right - region.left),
-                                             std::max(1, region.bottom - region.top), text_);
+    // A drag paints a region of about the same size again and again: the
+    // bitmap keeps its memory, which a fresh one would fault in page by page.
+    const int width = std::max(1, region.right - region.left);
+    const int height = std::max(1, region.bottom - region.top);
+    if (!target_) target_ = std::move(spare_);
+    if (target_)
+        target_->reset(width, height);
+    else
+        target_ = std::make_unique<BitmapDevice>(width, height, text_);
     // As many checkpoints as fit in kCheckpointBytes, at most one for every
     // kMinCheckpointEvery cells.
     const long long bytes = 4LL * (region.right - region.left) * (region.bottom - region.top);
@@ -111,7 +118,7 @@ void StepPicture::render(PixelRect region, int shown) {
 }
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
-    target_.reset();
+    if (target_) spare_ = std::move(target_);
     keepCheckpoints_ = false;
     checkpoints_.clear();
     begin(device, region, shown);

@@ -98,6 +98,9 @@ private:
     int shown_ = 0;
     bool numbersDrawn_ = true;
     std::unique_ptr<BitmapDevice> target_;
+    // The bitmap of the last rendering after the line changed, for the next
+    // rendering to paint in.
+    std::unique_ptr<BitmapDevice> spare_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
     // For the bitmap of render, from the first step back on: by rising

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -18,6 +19,10 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -31,6 +36,7 @@
 #include "platform/qt/savedialog.h"
 #include "platform/qt/savefile.h"
 #include "stepwin/decisions.h"
+#include "platform/qt/workprogress.h"
 #include "stepwin/decisiontablemodel.h"
 #include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
@@ -134,6 +140,17 @@ QDockWidget* addDock(QMainWindow& window, const QString& title, const QString& n
     return dock;
 }
 
+// The listing's current line lies on a tint; the values are grey.
+const QColor kListingTint(0xD6, 0xE6, 0xFF);
+const QColor kListingValues(0x55, 0x55, 0x55);
+
+// A cursor that holds all of a table cell's text.
+QTextCursor cellContents(const QTextTableCell& cell) {
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
 void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
               bool painted = true) {
     for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
@@ -218,6 +235,9 @@ void StepThroughWindow::createControls() {
     runs_->verticalHeader()->hide();
     runs_->setAccessibleName(tr("Runs"));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Column widths are measured on the rows in view only: measuring a
+    // thousand rows took longer than the rest of a drag.
+    runs_->horizontalHeader()->setResizeContentsPrecision(0);
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
@@ -230,6 +250,8 @@ void StepThroughWindow::createControls() {
     algorithm_ = new QTextBrowser(this);
     algorithm_->setFocusPolicy(Qt::NoFocus);
     algorithm_->setAccessibleName(tr("Algorithm"));
+    // The listing is rewritten in place on every step; nothing to undo.
+    algorithm_->document()->setUndoRedoEnabled(false);
     algorithmDock_ = addDock(*this, tr("Algorithm"), QStringLiteral("algorithm"), algorithm_,
                              Qt::RightDockWidgetArea);
     tabifyDockWidget(decisionsDock_, algorithmDock_);
@@ -513,10 +535,15 @@ void StepThroughWindow::showSweepChart() {
     SweepInputs inputs;
     inputs.thickness = line.thickness;
     inputs.thickvar = line.thickvar;
-    // Thick bands take seconds; the cursor says the window is busy.
+    // Thick bands take seconds: the cursor says the window is busy, and a
+    // dialog how far the sweep has come.
+    WorkProgress progress(tr("Drawing the sweep\u2026"), this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto sweep = sweepAngles(inputs);
+    const auto sweep = sweepAngles(inputs, [&progress](std::size_t done, std::size_t total) {
+        return progress.update(static_cast<long long>(done), static_cast<long long>(total));
+    });
     QApplication::restoreOverrideCursor();
+    if (std::holds_alternative<SweepStopped>(sweep)) return;
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
         showMessageDialog(this, tr("Cannot chart the sweep: %1")
                                     .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
@@ -555,24 +582,67 @@ void StepThroughWindow::showPosition(int shown) {
 }
 
 void StepThroughWindow::showListing(int shown) {
+    std::vector<ListingRow> rows = walkListing(traced_, shown - 1, separator_);
+    currentListingLine_.clear();
+    for (const ListingRow& line : rows)
+        if (line.current) currentListingLine_ = toQString(line.code);
+    const bool sameCode = std::equal(rows.begin(), rows.end(), listing_.begin(), listing_.end(),
+                                     [](const ListingRow& a, const ListingRow& b) { return a.code == b.code; });
+    auto* table = sameCode ? qobject_cast<QTextTable*>(algorithm_->document()->rootFrame()->childFrames().value(0))
+                           : nullptr;
+    if (!table) {
+        setListing(rows);
+    } else {
+        // Laying the whole listing out again took a third of a step: only
+        // the rows whose values or mark changed are written.
+        QTextCursor edit(algorithm_->document());
+        edit.beginEditBlock();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = static_cast<int>(i);
+            if (rows[i].current != listing_[i].current) {
+                for (int column = 0; column < 2; ++column) {
+                    QTextTableCell cell = table->cellAt(row, column);
+                    QTextTableCellFormat format = cell.format().toTableCellFormat();
+                    if (rows[i].current)
+                        format.setBackground(kListingTint);
+                    else
+                        format.clearBackground();
+                    cell.setFormat(format);
+                }
+                QTextCursor code = cellContents(table->cellAt(row, 0));
+                QTextCharFormat weight;
+                weight.setFontWeight(rows[i].current ? QFont::Bold : QFont::Normal);
+                code.mergeCharFormat(weight);
+            }
+            if (rows[i].values != listing_[i].values) {
+                QTextCursor values = cellContents(table->cellAt(row, 1));
+                QTextCharFormat grey = values.charFormat();
+                grey.setForeground(kListingValues);
+                values.insertText(toQString(withMinusSigns(rows[i].values)), grey);
+            }
+        }
+        edit.endEditBlock();
+    }
+    listing_ = std::move(rows);
+}
+
+void StepThroughWindow::setListing(const std::vector<ListingRow>& rows) {
     // A table of code and values that wraps with the panel's width; the
     // current line on a tint, in bold.
     QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
-    currentListingLine_.clear();
-    for (const ListingRow& line : walkListing(traced_, shown - 1, separator_)) {
+    for (const ListingRow& line : rows) {
         const QString code = toQString(line.code);
         const qsizetype indent = code.size() - code.trimmed().size();
-        const QString tint = line.current ? QStringLiteral(" bgcolor=\"#D6E6FF\"") : QString();
+        const QString tint =
+            line.current ? QStringLiteral(" bgcolor=\"%1\"").arg(kListingTint.name()) : QString();
         QString text = code.trimmed().toHtmlEscaped();
-        if (line.current) {
-            text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
-            currentListingLine_ = code;
-        }
+        if (line.current) text = QStringLiteral("<b>") + text + QStringLiteral("</b>");
         // Two spaces of the code a level, a wrapped line keeping its level.
         html += QStringLiteral("<tr><td%1 style=\"padding-left: %2px\">%3</td>"
-                               "<td%1><font color=\"#555555\">%4</font></td></tr>")
+                               "<td%1><font color=\"%5\">%4</font></td></tr>")
                     .arg(tint, QString::number(7 * indent), text,
-                         toQString(withMinusSigns(line.values)).toHtmlEscaped());
+                         toQString(withMinusSigns(line.values)).toHtmlEscaped(),
+                         kListingValues.name());
     }
     algorithm_->setHtml(html + QStringLiteral("</table>"));
 }
@@ -606,7 +676,7 @@ QByteArray StepThroughWindow::pictureAsSvg() const {
 }
 
 QByteArray StepThroughWindow::animationAsGif(bool framePerRun, int frameMs) const {
-    return stepAnimationAsGif(traced_, framePerRun, frameMs);
+    return *stepAnimationAsGif(traced_, framePerRun, frameMs);
 }
 
 void StepThroughWindow::savePictureAs() {
@@ -636,7 +706,13 @@ void StepThroughWindow::saveAnimationAs() {
         const bool perRun = dialog.selectedNameFilter().contains(QStringLiteral("per run"));
         // A frame lasts as long as a cell does when playing.
         const int frameMs = 1000 / timeline_->speed();
-        const QByteArray gif = animationAsGif(perRun, frameMs);
+        WorkProgress progress(tr("Making the animation\u2026"), this);
+        const std::optional<QByteArray> made = stepAnimationAsGif(
+            traced_, perRun, frameMs,
+            [&progress](long long done, long long total) { return progress.update(done, total); });
+        // Stopped: nothing is written, and the dialog is done.
+        if (!made) return std::nullopt;
+        const QByteArray& gif = *made;
         if (gif.isEmpty())
             return tr("Cannot save %1: the picture is too large or has more than 256 colours").arg(path);
         if (const auto reason = saveAtomically(path, gif))

@@ -7,6 +7,7 @@
 #include "stepwin/gridoverlay.h"
 #include "stepwin/stepinputs.h"
 #include "stepwin/steppicture.h"
+#include "stepwin/walklisting.h"
 #include "trace/tracedline.h"
 
 class QAction;
@@ -99,6 +100,8 @@ private:
     void redraw();
     void showPosition(int shown);
     void showListing(int shown);
+    // Writes the whole listing.
+    void setListing(const std::vector<ListingRow>& rows);
     void moveEndPoint(bool start, GridPoint p);
     void showRunOf(int cell);
     // Holds the drawing against its band, or the two thick walks against
@@ -126,6 +129,7 @@ private:
     QTableWidget* decisions_ = nullptr;
     QTextBrowser* algorithm_ = nullptr;
     QString currentListingLine_;
+    std::vector<ListingRow> listing_;  // as the algorithm panel shows it
     QLabel* capNote_ = nullptr;
     GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;

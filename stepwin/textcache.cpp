@@ -48,6 +48,12 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
 
 void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
                          Colour boxColour) {
+    // A kept text's ink lies within an em of its box (drawnPicture keeps no
+    // other), and the engine draws nothing of a text whose line, less than
+    // two ems high, lies outside the bitmap: the many numbers of a long
+    // drawing outside the part in view cost no look-up.
+    const int em = emPixels(font.size);
+    if (y + 2 * em <= 0 || y - em >= bitmap.height() || x - em >= bitmap.width()) return;
     Key key{std::u32string(text), font, boxColour};
     auto found = pictures_.find(key);
     if (found == pictures_.end()) {

@@ -69,4 +69,28 @@ TEST(ErrorPlotTest, LineNotDrawnGivesNoValues) {
     EXPECT_EQ(plot.cellCount(), 0u);
 }
 
+TEST(ErrorPlotTest, PlottedCellsKeepEachColumnsEndsAndExtremesInOrder) {
+    struct Case {
+        std::vector<double> values;
+        std::size_t columns;
+        std::vector<std::size_t> cells;
+    };
+    const Case cases[] = {
+        // Cells 0-5 in the first column, 6-11 in the second; the least
+        // value of a column comes before its greatest in the second.
+        {{3, 8, 1, 4, 6, 5, 2, 2, 9, 2, 0, 2}, 2, {0, 1, 2, 5, 6, 8, 10, 11}},
+        // A column of equal values keeps its ends; a tie keeps the first.
+        {{4, 4, 4, 4, 1, 7, 7, 1}, 2, {0, 3, 4, 5, 7}},
+        // Columns of a cell each, or wider than the cells: every cell.
+        {{1, -2, 3}, 3, {0, 1, 2}},
+        {{1, -2, 3}, 10, {0, 1, 2}},
+        // Three columns over ten cells: cells 0-3, 4-6 and 7-9.
+        {{5, 9, 1, 5, 2, 2, 2, 0, 7, 3}, 3, {0, 1, 2, 3, 4, 6, 7, 8, 9}},
+        {{}, 4, {}},
+        {{1, 2}, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plottedCells(c.values, c.columns), c.cells) << c.values.size() << " " << c.columns;
+}
+
 }  // namespace

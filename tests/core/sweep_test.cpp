@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "analysis/methodanalysis.h"
@@ -64,6 +65,37 @@ TEST(SweepAngles, IsRefusedWhenABandIs) {
     const auto swept = sweepAngles({{DrawingMethod::ThickPerpendicular}, 1.0f, 1e30f, 20});
     ASSERT_TRUE(std::holds_alternative<IdealBand::Refusal>(swept));
     EXPECT_EQ(std::get<IdealBand::Refusal>(swept), IdealBand::Refusal::tooLarge);
+}
+
+TEST(SweepAngles, TellsItsProgressAndStopsWhenTold) {
+    const SweepInputs inputs{{DrawingMethod::ThickPerpendicular, DrawingMethod::ThickParallel}, 4.0f, 0.0f, 40};
+    // 29 directions of length 40, by two methods.
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    const auto swept = sweepAngles(inputs, [&told](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return true;
+    });
+    ASSERT_TRUE(std::holds_alternative<Sweep>(swept));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), (std::pair<std::size_t, std::size_t>{0, 58}));
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        EXPECT_GE(told[i].first, told[i - 1].first);
+        EXPECT_LE(told[i].first, 58u);
+    }
+    const Sweep plain = std::get<Sweep>(sweepAngles(inputs));
+    for (std::size_t m = 0; m < plain.series.size(); ++m)
+        for (std::size_t d = 0; d < plain.directions.size(); ++d) {
+            EXPECT_EQ(std::get<Sweep>(swept).series[m].figures[d].painted, plain.series[m].figures[d].painted);
+            EXPECT_EQ(std::get<Sweep>(swept).series[m].figures[d].missing, plain.series[m].figures[d].missing);
+        }
+
+    int calls = 0;
+    const auto stopped = sweepAngles(inputs, [&calls](std::size_t, std::size_t) {
+        ++calls;
+        return false;
+    });
+    EXPECT_TRUE(std::holds_alternative<SweepStopped>(stopped));
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

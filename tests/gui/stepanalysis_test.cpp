@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextLayout>
+#include <QProgressDialog>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -202,6 +204,29 @@ TEST_F(StepAnalysisTest, SweepChartShowsEveryMethodForTheWindowsThickness) {
     window->sweepChartAction()->trigger();
     EXPECT_EQ(window->sweepChartDialog(), dialog);
     EXPECT_TRUE(dialog->paintedView()->chart()->title().contains("thickness 3, variation 2;"));
+}
+
+// Cancel in the progress dialog stops the sweep: no chart is shown.
+TEST_F(StepAnalysisTest, SweepChartCanBeStopped) {
+    window->thicknessEdit()->setText("100");
+    bool cancelled = false;
+    // The sweep tells its progress before its first drawing, and the window
+    // takes its events then.
+    QTimer::singleShot(0, window, [this, &cancelled] {
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+        cancelled = true;
+    });
+    window->sweepChartAction()->trigger();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(window->sweepChartDialog(), nullptr);
+    EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
+    // Not cancelled, it charts.
+    window->thicknessEdit()->setText("3");
+    window->sweepChartAction()->trigger();
+    ASSERT_NE(window->sweepChartDialog(), nullptr);
+    EXPECT_TRUE(window->sweepChartDialog()->isVisible());
 }
 
 }  // namespace

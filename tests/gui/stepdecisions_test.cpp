@@ -12,10 +12,16 @@
 #include <QTableWidget>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QComboBox>
 #include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "openstepwindow.h"
+#include "platform/qt/qtext.h"
+#include "stepwin/decisions.h"
 #include "stepwin/steptimeline.h"
+#include "stepwin/walklisting.h"
 
 namespace {
 
@@ -117,6 +123,46 @@ TEST_F(StepDecisionsTest, StatusLineSaysWhenTheThicknessIsCapped) {
                                 "terms reach; it is drawn as thickness 16.38."));
     window->thicknessEdit()->setText("16");
     EXPECT_EQ(window->capNoteLabel()->text(), "");
+}
+
+// The panel rewrites only the rows that change from one position to the
+// next; wherever the timeline goes, each row shows its line's code and
+// values, and only the current line is tinted and bold.
+TEST_F(StepDecisionsTest, AlgorithmPanelFollowsEveryMoveOfTheTimeline) {
+    const auto expectListing = [this](int position) {
+        const std::vector<ListingRow> rows = walkListing(window->tracedLine(), position - 1, U'.');
+        const auto* table = qobject_cast<QTextTable*>(
+            window->algorithmPanel()->document()->rootFrame()->childFrames().value(0));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rows(), static_cast<int>(rows.size()));
+        for (int row = 0; row < table->rows(); ++row) {
+            const ListingRow& expected = rows[static_cast<std::size_t>(row)];
+            const auto text = [&](int column) {
+                QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+                cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position(),
+                                   QTextCursor::KeepAnchor);
+                return cursor;
+            };
+            EXPECT_EQ(text(0).selectedText(), toQString(expected.code).trimmed()) << position << " " << row;
+            EXPECT_EQ(text(1).selectedText(), toQString(withMinusSigns(expected.values))) << position << " " << row;
+            for (int column = 0; column < 2; ++column)
+                EXPECT_EQ(table->cellAt(row, column).format().background().style() != Qt::NoBrush,
+                          expected.current)
+                    << position << " " << row;
+            QTextCursor inside = text(0);
+            inside.setPosition(inside.selectionStart() + 1);
+            EXPECT_EQ(inside.charFormat().fontWeight() == QFont::Bold, expected.current)
+                << position << " " << row;
+        }
+    };
+    for (const int method : {0, 1, 2}) {
+        window->methodBox()->setCurrentIndex(method);
+        const int end = window->timeline()->cellCount();
+        for (const int position : {end, 0, 1, 2, 7, 6, 24, 23, end, end - 1, 0}) {
+            window->timeline()->setPosition(std::min(position, end));
+            expectListing(std::min(position, end));
+        }
+    }
 }
 
 }  // namespace

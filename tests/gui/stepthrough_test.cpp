@@ -13,12 +13,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 
 #include "gifreading.h"
 #include "printers.h"
@@ -380,6 +383,40 @@ TEST_F(StepThroughTest, ARefusedExportKeepsTheOldFileAndOffersTheDialogAgain) {
         EXPECT_TRUE(written.readAll().startsWith(e.begins)) << e.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << e.name;
     }
+}
+
+// Cancel in an export's progress dialog stops it: no file is left, not even
+// a temporary one, and the save dialog does not come back.
+TEST_F(StepThroughTest, ACancelledAnimationLeavesNoFile) {
+    StepThroughWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("step.gif");
+    QObject context;  // stops the answers when the test ends
+    bool cancelled = false;
+    int namesTyped = 0;
+    // Each answer is given from the event loop of the dialog or of the
+    // export, which takes its events before its first frame.
+    std::function<void(int)> answer = [&](int triesLeft) {
+        QTimer::singleShot(0, &context, [&, triesLeft] {
+            if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                ++namesTyped;
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* progress = window->findChild<QProgressDialog*>()) {
+                progress->cancel();
+                cancelled = true;
+                return;
+            }
+            if (triesLeft > 0) answer(triesLeft - 1);
+        });
+    };
+    answer(100000);
+    window->saveAnimationAs();
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(namesTyped, 1);
+    EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

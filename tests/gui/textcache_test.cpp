@@ -30,12 +30,12 @@ TEST(TextCache, DrawsTheEnginesPixelsAgainAndAgain) {
         Bitmap direct = striped();
         Bitmap cached = striped();
         // Twice each: drawn into the cache, then copied from it; at the
-        // edges, clipped.
+        // edges, clipped; beyond them by up to two ems, left out.
         for (int round = 0; round < 2; ++round)
-            for (int n = 0; n < 40; ++n) {
+            for (int n = 0; n < 60; ++n) {
                 const std::u32string text = integerToText(n * 37);
-                const int x = (n * 23) % 170 - 12;
-                const int y = (n * 11) % 100 - 8;
+                const int x = (n * 23) % 220 - 40;
+                const int y = (n * 11) % 150 - 32;
                 engine.drawText(direct, x, y, text, font, n % 4 == 0 ? clSilver : clWhite);
                 cache.drawText(cached, x, y, text, font, n % 4 == 0 ? clSilver : clWhite);
             }
