@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,6 +16,10 @@ namespace {
 // The kernel's own limit on the links followed in one path.
 constexpr int kMaxLinks = 40;
 constexpr int kTemporaryNameTries = 100;
+// The file system types of the kernel's folders, as statfs gives them
+// (PROC_SUPER_MAGIC and SYSFS_MAGIC of the kernel's headers).
+constexpr unsigned long kProcFileSystem = 0x9fa0;
+constexpr unsigned long kSysFileSystem = 0x62656572;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
@@ -51,14 +56,26 @@ Resolved followLinks(std::string path) {
     return {path, ELOOP};
 }
 
-// Why no new file can be made in folder, from the error of the attempt.
-std::string refusedFolder(const std::string& folder, int error) {
+// Whether folder is one of the kernel's (/proc, /sys), whose files are the
+// kernel's views and which makes no file of anyone else's.
+bool kernelFolder(const std::string& folder) {
+    struct statfs fs {};
+    return statfs(folder.c_str(), &fs) == 0 &&
+           (static_cast<unsigned long>(fs.f_type) == kProcFileSystem ||
+            static_cast<unsigned long>(fs.f_type) == kSysFileSystem);
+}
+
+// Why no new file can be made in folder, from the error of the attempt, for
+// a target file that exists already or not.
+std::string refusedFolder(const std::string& folder, int error, bool exists) {
     switch (error) {
     case ENOENT: {
         // A folder of the kernel's, such as /proc, exists but says ENOENT.
         struct stat st {};
-        if (stat(folder.c_str(), &st) == 0) break;
-        return "the folder " + folder + " does not exist";
+        if (stat(folder.c_str(), &st) != 0) return "the folder " + folder + " does not exist";
+        if (!kernelFolder(folder)) break;
+        const std::string why = "the folder " + folder + " is the kernel's and takes no new files";
+        return exists ? why + ", so the file cannot be replaced there" : why;
     }
     case ENOTDIR:
         return folder + " is not a folder";
@@ -129,7 +146,8 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     if (target.error) return reasonOf(target.error);
 
     const Temporary temporary = makeTemporary(target.path);
-    if (temporary.fd < 0) return refusedFolder(folderOf(target.path), temporary.error);
+    if (temporary.fd < 0)
+        return refusedFolder(folderOf(target.path), temporary.error, exists);
     std::optional<std::string> failure = fill(temporary.fd, data, exists ? &old : nullptr);
     if (!failure && rename(temporary.path.c_str(), target.path.c_str()) != 0)
         failure = reasonOf(errno);

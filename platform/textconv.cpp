@@ -53,14 +53,14 @@ private:
 std::u32string widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 // The decimal digits of a non-zero finite magnitude, rounded half up to at
-// most kSignificantDigits digits without trailing zeros, and the exponent E
-// for which the magnitude is 0.d1 d2 ... dn times 10^E.
+// most significant digits without trailing zeros, and the exponent E for
+// which the magnitude is 0.d1 d2 ... dn times 10^E.
 struct Decimal {
     std::string digits;
     int exponent = 0;
 };
 
-Decimal roundedDecimal(float magnitude) {
+Decimal roundedDecimal(float magnitude, int significant) {
     // The exact expansion: a finite single is m × 2^e with a whole m below
     // 2^24.
     int binaryExponent = 0;
@@ -68,12 +68,13 @@ Decimal roundedDecimal(float magnitude) {
     const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, 24));
     auto [digits, exponent] = exactDecimal(mantissa, binaryExponent - 24);
     // 0.d1 d2 ... times 10^exponent, with one digit beyond those kept.
-    if (digits.size() <= kSignificantDigits) digits.resize(kSignificantDigits + 1, '0');
+    const auto kept = static_cast<std::size_t>(significant);
+    if (digits.size() <= kept) digits.resize(kept + 1, '0');
 
     // The expansion is exact, so a first dropped digit of 5 or more means a
     // dropped part of one half or more: round up.
-    const bool roundUp = digits[kSignificantDigits] >= '5';
-    digits.resize(kSignificantDigits);
+    const bool roundUp = digits[kept] >= '5';
+    digits.resize(kept);
     if (roundUp) {
         const auto pos = digits.find_last_not_of('9');
         if (pos == std::string::npos) {
@@ -88,20 +89,13 @@ Decimal roundedDecimal(float magnitude) {
     return {std::move(digits), exponent};
 }
 
-}  // namespace
-
-std::u32string integerToText(std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return widen(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
-}
-
-std::u32string realToText(float value, char32_t decimalSeparator) {
+// realToText's general form with the given number of significant digits.
+std::u32string generalText(float value, char32_t decimalSeparator, int significant) {
     if (std::isnan(value)) return U"NAN";
     if (std::isinf(value)) return value < 0 ? U"-INF" : U"INF";
     if (value == 0) return U"0";
 
-    const auto [digits, exponent] = roundedDecimal(std::fabs(value));
+    const auto [digits, exponent] = roundedDecimal(std::fabs(value), significant);
     const auto n = static_cast<int>(digits.size());
     std::u32string text = value < 0 ? U"-" : U"";
     // Plain forms cover the decimal exponents -3 to 15.
@@ -127,6 +121,29 @@ std::u32string realToText(float value, char32_t decimalSeparator) {
         text += widen(digits);
     }
     return text;
+}
+
+}  // namespace
+
+std::u32string integerToText(std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return widen(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+std::u32string realToText(float value, char32_t decimalSeparator) {
+    return generalText(value, decimalSeparator, kSignificantDigits);
+}
+
+std::u32string shortestRealText(float value, char32_t decimalSeparator) {
+    // Nine significant digits tell every single from its neighbours.
+    constexpr int kSingleDigits = 9;
+    for (int significant = 1; significant < kSingleDigits; ++significant) {
+        std::u32string text = generalText(value, decimalSeparator, significant);
+        const std::optional<Extended> read = textToReal(text, decimalSeparator);
+        if (read && read->toFloat() == value) return text;
+    }
+    return generalText(value, decimalSeparator, kSingleDigits);
 }
 
 std::optional<std::int32_t> textToInteger(std::u32string_view text) {

@@ -25,6 +25,12 @@ std::u32string integerToText(std::int64_t value);
 // gives "0", the infinities "INF" and "-INF", NaN "NAN".
 std::u32string realToText(float value, char32_t decimalSeparator);
 
+// The same general form in the fewest significant digits (at most 9) that
+// textToReal reads back as the same single: "1.9" where realToText gives
+// "1.89999997615814". For a person reading a stored value, not for a text
+// that must keep its exact value.
+std::u32string shortestRealText(float value, char32_t decimalSeparator);
+
 // Blanks (character 32 only), an optional sign, then decimal digits or "$"
 // followed by hexadecimal digits, and nothing after. Decimal values must lie
 // in the 32-bit signed range; hexadecimal values may have at most 32

@@ -36,6 +36,8 @@ std::optional<QString> AnimationOptionSet::read(const QCommandLineParser& parser
     };
     options.gif = valueOf(gif_);
     options.frames = valueOf(frames_);
+    if (options.frames == QLatin1String("-"))
+        return QStringLiteral("--frames needs a folder: standard output cannot take a set of frames");
     options.trace = valueOf(trace_);
     return std::nullopt;
 }

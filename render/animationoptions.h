@@ -30,7 +30,8 @@ private:
                             "FILE"};
     QCommandLineOption frames_{"frames",
                                "Write the animation's frames as numbered PNGs into DIR (made "
-                               "if missing), which must hold no numbered frames yet.",
+                               "if missing), which must hold no numbered frames yet; not - (standard output "
+                               "takes one file, not a set).",
                                "DIR"};
     QCommandLineOption framePer_{"frame-per",
                                  "One frame per cell or per run (default cell); with --gif or "

@@ -1,6 +1,8 @@
 #include "render/renderoptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <climits>
 
 #include "render/destinations.h"
 
@@ -28,8 +30,8 @@ struct Parser {
     QCommandLineOption thickness{"thickness", "Thickness text (default \"5.5\").", "TEXT"};
     QCommandLineOption variation{"variation", "Thickness variation text (default \"0\").", "TEXT"};
     QCommandLineOption pattern{"pattern",
-                               "Pattern index: 0 Solid line ... 5 Diagonal2; -1 or above 5 for "
-                               "none (default 0).",
+                               "Pattern index, an integer of 32 bits: 0 Solid line ... 5 Diagonal2; "
+                               "-1 or above 5 for none (default 0).",
                                "N", "0"};
     QCommandLineOption startPointsOnly{"start-points-only", "Show the start points only."};
     QCommandLineOption separator{"decimal-separator",
@@ -42,7 +44,8 @@ struct Parser {
                            "FILE"};
     QCommandLineOption svg{"svg", "Write the drawing as SVG; - for standard output.", "FILE"};
     QCommandLineOption scale{"scale",
-                             "Enlarge the PNG N times, and the SVG's size, 1 to 16 (default 1).",
+                             "Enlarge the PNG N times, and the SVG's size, the GIF and the frames, 1 to 16 "
+                             "(default 1); with --png, --svg, --gif or --frames.",
                              "N", "1"};
     QCommandLineOption json{"json", "Write the drawing as JSON; - for standard output.", "FILE"};
     QCommandLineOption strict{"strict",
@@ -110,7 +113,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     options.method = *chosen;
 
     const auto pattern = integer(parser.value(p.pattern));
-    if (!pattern) return UsageError{"The pattern must be an integer: " + parser.value(p.pattern)};
+    if (!pattern) {
+        // An integer too long for 32 bits is out of range, not malformed.
+        static const QRegularExpression digits("^[+-]?[0-9]+$");
+        if (digits.match(parser.value(p.pattern)).hasMatch())
+            return UsageError{QStringLiteral("The pattern must be from %1 to %2: %3")
+                                  .arg(INT_MIN)
+                                  .arg(INT_MAX)
+                                  .arg(parser.value(p.pattern))};
+        return UsageError{"The pattern must be an integer: " + parser.value(p.pattern)};
+    }
     options.pattern = *pattern;
 
     const auto scale = integer(parser.value(p.scale));
@@ -141,6 +153,10 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     if (const auto error = p.analysis.read(parser, options.analysis)) return UsageError{*error};
     options.strict = parser.isSet(p.strict);
     if (const auto error = p.animation.read(parser, options.animation)) return UsageError{*error};
+    // Only pictures are enlarged; a run without any output option writes its PNG.
+    if (parser.isSet(p.scale) && !options.png && !options.svg && !options.animation.gif &&
+        !options.animation.frames && !options.writesNothing())
+        return UsageError{"--scale does nothing without --png, --svg, --gif or --frames"};
     if (const auto error = destinationError(options)) return UsageError{*error};
     return options;
 }

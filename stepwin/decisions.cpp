@@ -103,10 +103,6 @@ std::u32string candidatesText(const std::optional<Candidates>& c, std::u32string
     return point(c->chosen) + U" chosen, " + point(c->turnedDown) + U" turned down";
 }
 
-std::u32string decide(const WalkTest& test, std::int32_t left, std::int32_t right) {
-    return test.decision(left, right, number(left), number(right));
-}
-
 std::u32string decideLimit(const WalkTest& test, std::int32_t distance, float limit,
                            char32_t separator) {
     return test.decision(distance, limit, number(distance), roundedText(limit, separator));
@@ -149,10 +145,26 @@ std::u32string moveOnTheGrid(const TracedLine& traced, int cellIndex) {
     return U" (on the grid: " + shown + U")";
 }
 
+// Where a line is drawn mirrored or turned, the move a tie makes as the grid
+// shows it, when its rule names one the grid shows otherwise.
+std::u32string tieOnTheGrid(const TracedLine& traced, const WalkTest& test) {
+    if (test.tieMove == GridPoint{} || !traced.reflection) return U"";
+    const GridPoint origin = traced.line.start;
+    const std::u32string shown = direction(
+        origin, traced.reflection->fromFirstOctant(
+                    origin, moved(origin, test.tieMove.x, test.tieMove.y)));
+    return shown == direction({}, test.tieMove) ? U"" : shown;
+}
+
+std::u32string decide(const TracedLine& traced, const WalkTest& test, std::int32_t left,
+                      std::int32_t right) {
+    return test.decision(left, right, number(left), number(right), tieOnTheGrid(traced, test));
+}
+
 std::u32string thinMove(const TracedLine& traced, const TraceCell& cell) {
     if (cell.indexInRun == traced.terms.dx)
         return U"none: column " + number(cell.indexInRun) + U" = dx, the last cell";
-    return decide(walktests::kThinStep, cell.terms.error, traced.terms.stepThreshold);
+    return decide(traced, walktests::kThinStep, cell.terms.error, traced.terms.stepThreshold);
 }
 
 void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decision>& out) {
@@ -164,17 +176,17 @@ void thinCell(const TracedLine& traced, const TraceCell& cell, std::vector<Decis
 
 std::u32string thicknessAtStep(const TracedLine& traced, const TraceRun& run, char32_t separator) {
     const ThickLine& line = traced.line;
-    std::u32string text = realToText(run.terms.thickness, separator);
+    std::u32string text = shortestRealText(run.terms.thickness, separator);
     if (methodDescription(traced.method).variesThickness)
-        text += U" = " + realToText(line.thickness, separator) + U" + " +
+        text += U" = " + shortestRealText(line.thickness, separator) + U" + " +
                 number(run.terms.stepIndex) + U"\u00B7" +
-                factor(realToText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
+                factor(shortestRealText(line.thickvar, separator)) + U" / " + number(traced.terms.dx);
     return text;
 }
 
 std::u32string limitText(const TracedLine& traced, float limit, char32_t separator) {
     std::u32string text =
-        realToText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
+        shortestRealText(limit, separator) + U" (" + inCells(traced, limit, separator) + U" cells)";
     if (limit == kThicknessLimitCap) text += U", capped";
     return text;
 }
@@ -183,9 +195,9 @@ std::u32string limitText(const TracedLine& traced, float limit, char32_t separat
 void spineTests(const TracedLine& traced, const TraceRun& stepRun, std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
     out.push_back(
-        {U"Spine test", decide(walktests::kSpineStep, stepRun.terms.lineError, threshold)});
+        {U"Spine test", decide(traced, walktests::kSpineStep, stepRun.terms.lineError, threshold)});
     if (stepRun.step != StepKind::Square)
-        out.push_back({U"Double step test", decide(walktests::kSpineDouble,
+        out.push_back({U"Double step test", decide(traced, walktests::kSpineDouble,
                                                    stepRun.terms.perpendicularError, threshold)});
 }
 
@@ -221,10 +233,10 @@ void walkTests(const TracedLine& traced, const TraceRun& stepRun, char32_t separ
                std::vector<Decision>& out) {
     const std::int32_t threshold = traced.terms.stepThreshold;
     out.push_back(
-        {U"Walk test", decide(walktests::kParallelMove, stepRun.terms.walkError, threshold)});
+        {U"Walk test", decide(traced, walktests::kParallelMove, stepRun.terms.walkError, threshold)});
     if (stepRun.step != StepKind::Square && stepRun.step)
         out.push_back({U"Extra run test",
-                       decide(walktests::kParallelExtra, stepRun.terms.startError, threshold)});
+                       decide(traced, walktests::kParallelExtra, stepRun.terms.startError, threshold)});
     std::u32string extra = U"no";
     if (stepRun.step == StepKind::Double) extra = U"yes: the diagonal move draws one";
     if (stepRun.step == StepKind::DoubleNotTaken)
@@ -303,7 +315,7 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
             out.push_back({U"Initial terms", U"distance 0, walk error 0, start error 0"});
             break;
     }
-    out.push_back({U"Line length", realToText(static_cast<float>(lineLength(traced)), separator) +
+    out.push_back({U"Line length", shortestRealText(static_cast<float>(lineLength(traced)), separator) +
                                        U" = \u221A(" + number(t.dx) + U"\u00B2 + " + number(t.dy) +
                                        U"\u00B2)"});
     if (runs > 0) {
@@ -321,9 +333,9 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
             case DrawingMethod::ThinLine: break;
             case DrawingMethod::ThickPerpendicular:
                 out.push_back({U"Variation", U"thickness at step i = " +
-                                                 realToText(line.thickness, separator) +
+                                                 shortestRealText(line.thickness, separator) +
                                                  U" + i\u00B7" +
-                                                 factor(realToText(line.thickvar, separator)) +
+                                                 factor(shortestRealText(line.thickvar, separator)) +
                                                  U" / " + number(t.dx)});
                 break;
             case DrawingMethod::ThickParallel:
@@ -395,14 +407,15 @@ std::u32string cellMove(const TracedLine& traced, int cellIndex, char32_t separa
             if (lastOfRun(traced, cell) && run.limitDistance)
                 return U"next " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance,
                                               run.terms.thicknessLimit, separator);
-            return decide(walktests::kPerpendicularMove, cell.terms.error, threshold) +
-                   moveOnTheGrid(traced, cellIndex);
+            // A tie's rule names its move on the grid already.
+            return decide(traced, walktests::kPerpendicularMove, cell.terms.error, threshold) +
+                   (cell.terms.error == threshold ? U"" : moveOnTheGrid(traced, cellIndex));
         case DrawingMethod::ThickParallel:
             if (traced.line.startPointsOnly) return U"the run ends: start points only";
             if (lastOfRun(traced, cell))
                 return U"the run ends: its dx + 1 = " + number(traced.terms.dx + 1) +
                        U" cells are drawn";
-            return decide(walktests::kParallelStep, cell.terms.error, threshold);
+            return decide(traced, walktests::kParallelStep, cell.terms.error, threshold);
     }
     return U"";
 }
@@ -561,7 +574,7 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
                                                           number(run.firstCell + run.cellCount - 1);
     const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
     const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
-    const std::u32string limit = realToText(run.terms.thicknessLimit, separator);
+    const std::u32string limit = shortestRealText(run.terms.thicknessLimit, separator);
     // The three columns of the walk's own terms.
     std::u32string terms[3];
     switch (traced.method) {
@@ -569,7 +582,7 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
         case DrawingMethod::ThickPerpendicular:
             terms[0] = number(run.terms.lineError);
             terms[1] = number(run.terms.perpendicularError);
-            terms[2] = realToText(run.terms.thickness, separator);
+            terms[2] = shortestRealText(run.terms.thickness, separator);
             break;
         case DrawingMethod::ThickParallel:
             terms[0] = number(run.terms.distanceTerm);
@@ -610,7 +623,7 @@ std::u32string thicknessCapNote(const TracedLine& traced, char32_t separator) {
     for (const TraceRun& run : traced.trace.runs) {
         const double asked = twiceLength * run.terms.thickness;
         if (run.terms.thicknessLimit != kThicknessLimitCap || !(asked > kThicknessLimitCap)) continue;
-        return U"thickness " + realToText(run.terms.thickness, separator) +
+        return U"thickness " + shortestRealText(run.terms.thickness, separator) +
                U" asks for the limit 2\u00B7t\u00B7length = " + roundedText(asked, separator) +
                U", above 32767, the most the walk's terms reach; it is drawn as thickness " +
                roundedText(kThicknessLimitCap / twiceLength, separator);

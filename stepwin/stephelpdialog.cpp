@@ -47,8 +47,11 @@ QString panel() {
     return QStringLiteral("<h3><a name=\"panel\"></a>The decisions panel</h3>"
                           "<p>What the walk held and chose when it painted the current cell "
                           "(the last one shown); a test is written with its values and its outcome, a "
-                          "tie named with the rule that breaks it. Cells, runs and steps count from 0, "
-                          "their place said beside (\"23 (24th of 105)\"). Every method:</p><table>") +
+                          "tie named with the rule that breaks it (for a line drawn mirrored or turned, with "
+                          "the move it makes on the grid too). Cells, runs and steps count from 0, "
+                          "their place said beside (\"23 (24th of 105)\"). A stored real is written in the fewest "
+                          "digits that read back as it (1.9), figures in cells to two decimals. "
+                          "Every method:</p><table>") +
            row("Cell", "the cell's number, its place in painting order") +
            row("Grid point", "the cell's column and row") +
            row("Colour", "the cell's colour, as the fill pattern gives it") +

@@ -38,7 +38,8 @@ std::u32string WalkTest::listing() const {
 }
 
 std::u32string WalkTest::decision(double leftValue, double rightValue, std::u32string_view leftText,
-                                  std::u32string_view rightText) const {
+                                  std::u32string_view rightText,
+                                  std::u32string_view tieOnGrid) const {
     const bool held = holds(leftValue, rightValue);
     std::u32string text(left);
     text.append(U" ").append(leftText).append(U" ");
@@ -49,7 +50,11 @@ std::u32string WalkTest::decision(double leftValue, double rightValue, std::u32s
     text.append(right).append(U" ").append(rightText);
     if (leftValue == rightValue) text.append(U", a tie");
     text.append(U" \u2192 ").append(held ? ifTrue : ifFalse);
-    if (leftValue == rightValue) text.append(U" (").append(tieRule).append(U")");
+    if (leftValue == rightValue) {
+        text.append(U" (").append(tieRule);
+        if (!tieOnGrid.empty()) text.append(U"; on the grid: ").append(tieOnGrid);
+        text.append(U")");
+    }
     return text;
 }
 
@@ -63,7 +68,8 @@ const WalkTest kThinStep{.left = U"error", .comparison = Comparison::Greater,
 const WalkTest kSpineStep{.left = U"line error", .comparison = Comparison::Less,
                           .right = U"threshold",
                           .ifTrue = U"square step", .ifFalse = U"diagonal move",
-                          .tieRule = U"a tie moves up, unlike the thin line"};
+                          .tieRule = U"a tie moves up, unlike the thin line",
+                          .tieMove = {0, 1}};
 
 const WalkTest kSpineDouble{.left = U"perpendicular error", .comparison = Comparison::Less,
                             .right = U"threshold",
@@ -79,7 +85,8 @@ const WalkTest kPerpendicularCell{.left = U"distance", .comparison = Comparison:
 const WalkTest kPerpendicularMove{.left = U"run error", .comparison = Comparison::Less,
                                   .right = U"threshold",
                                   .ifTrue = U"up", .ifFalse = U"up and left",
-                                  .tieRule = U"a tie moves up and left"};
+                                  .tieRule = U"a tie moves up and left",
+                                  .tieMove = {-1, 1}};
 
 const WalkTest kParallelRun{.left = U"distance", .comparison = Comparison::Less,
                             .right = U"limit",
@@ -89,7 +96,7 @@ const WalkTest kParallelRun{.left = U"distance", .comparison = Comparison::Less,
 const WalkTest kParallelMove{.left = U"walk error", .comparison = Comparison::Less,
                              .right = U"threshold",
                              .ifTrue = U"vertical move", .ifFalse = U"diagonal move",
-                             .tieRule = U"a tie moves left"};
+                             .tieRule = U"a tie moves left", .tieMove = {-1, 0}};
 
 const WalkTest kParallelExtra{.left = U"start error", .comparison = Comparison::Less,
                               .right = U"threshold",

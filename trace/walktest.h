@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "raster/gridpoint.h"
+
 // One test a walk makes, "left comparison right", with what each outcome
 // does and how a tie goes. The walks' pseudo-code and the texts of their
 // decisions are both written from these, so the two always agree.
@@ -15,6 +17,9 @@ struct WalkTest {
     std::u32string_view ifTrue;  // the outcome when the test holds
     std::u32string_view ifFalse;
     std::u32string_view tieRule;  // why a tie goes the way it does
+    // The move a tie makes in the first octant (y up), where the rule names
+    // one; (0, 0) otherwise.
+    GridPoint tieMove{};
 
     // Whether the test holds for these values; exact, as the walks compare.
     bool holds(double leftValue, double rightValue) const;
@@ -24,9 +29,11 @@ struct WalkTest {
 
     // The test as made, with its values and outcome:
     // "run error -16 < threshold 4 -> up"; a tie is named with its rule:
-    // "line error 4 = threshold 4, a tie -> diagonal move (a tie moves up)".
+    // "line error 4 = threshold 4, a tie -> diagonal move (a tie moves up)";
+    // tieOnGrid, when given, follows the rule: "(a tie moves up; on the grid: left)".
     std::u32string decision(double leftValue, double rightValue, std::u32string_view leftText,
-                            std::u32string_view rightText) const;
+                            std::u32string_view rightText,
+                            std::u32string_view tieOnGrid = {}) const;
 };
 
 // The symbol of a comparison, and of its negation.

@@ -133,7 +133,9 @@ TEST_F(AtomicFileTest, ARefusedTargetNamesTheCauseAndLeavesNothing) {
         {path("folder.png"), path("folder.png") + " is a folder"},
         {path("missing/a.png"), "the folder " + path("missing") + " does not exist"},
         {path("file/a.png"), path("file") + " is not a folder"},
-        {"/proc/a.png", "the folder /proc does not take new files (No such file or directory)"},
+        {"/proc/a.png", "the folder /proc is the kernel's and takes no new files"},
+        {"/proc/version", "the folder /proc is the kernel's and takes no new files, so the file "
+                          "cannot be replaced there"},
     };
     for (const auto& c : cases) EXPECT_EQ(writeFileAtomically(c.target, "data"), c.reason) << c.target;
     EXPECT_EQ(entries(), 2u);

@@ -57,6 +57,9 @@ const std::vector<Case>& cases() {
     narrowing.thickvar = -2.0f;
     ThickLine varied = standard;
     varied.thickvar = -4.0f;
+    // Singles that no short decimal holds exactly, shown in their shortest texts.
+    ThickLine fractional{kStart, kEnd, 1.9f};
+    fractional.thickvar = 0.1f;
 
     static const std::vector<Case> all = {
         // Thin line, errors 0, 12, -8, 4, ...
@@ -154,6 +157,12 @@ const std::vector<Case>& cases() {
         // 5.5 + 3 · (-4) / 16 = 4.75 at step 3, the 4th run.
         {"perp, variation", DM::ThickPerpendicular, varied, 17, U"Thickness at step",
          U"4.75 = 5.5 + 3\u00B7(-4) / 16"},
+        {"perp, shortest reals", DM::ThickPerpendicular, fractional, 0, U"Thickness at step",
+         U"1.9 = 1.9 + 0\u00B70.1 / 16"},
+        {"set-up, shortest length", DM::ThickPerpendicular, fractional, -1, U"Line length",
+         U"17.088007 = \u221A(16\u00B2 + 6\u00B2)"},
+        {"set-up, shortest variation", DM::ThickPerpendicular, fractional, -1, U"Variation",
+         U"thickness at step i = 1.9 + i\u00B70.1 / 16"},
         // Thickness 1 - i/4: step 4 ends at thickness 0 with one cell, cell 5.
         {"perp, zero thickness", DM::ThickPerpendicular, narrowing, 5, U"Distance test",
          U"distance 0 = limit 0, a tie \u2192 paint this cell (a cell at the limit is painted)"},
@@ -248,7 +257,7 @@ const std::vector<Case>& cases() {
         {"set-up, par", DM::ThickParallel, standard, -1, U"Initial terms",
          U"distance 0, walk error 0, start error 0"},
         {"set-up, limit", DM::ThickPerpendicular, standard, -1,
-         U"Thickness limit 2\u00B7t\u00B7length", U"187.968078613281 (5.5 cells)"},
+         U"Thickness limit 2\u00B7t\u00B7length", U"187.96808 (5.5 cells)"},
         {"set-up, length", DM::ThickParallel, short19, -1, U"Line length",
          U"5 = \u221A(4\u00B2 + 3\u00B2)"},
         {"set-up, drawing", DM::ThickPerpendicular, standard, -1, U"Drawing",
@@ -430,6 +439,57 @@ TEST(Decisions, AMirroredRunSaysItsMoveOnTheGridToo) {
         ASSERT_GT(traced.trace.cells.size(), 9u);
         EXPECT_EQ(traced.trace.cells[9].point, c.cell) << c.end.x << " " << c.end.y;
         EXPECT_EQ(printable(cellMove(traced, 9, U'.')), printable(c.move)) << c.end.x << " " << c.end.y;
+    }
+}
+
+// The first tie of a test (a run's test by name, or a cell's move) on lines
+// walked as (4, 2) to (18, 5): threshold 8, the spine's line error and the
+// parallel walk's walk error 0, 6, 12, -10, -4, 2, 8 (a tie), so the tie
+// comes at step 6 (index 5 for the spine, whose test follows its run).
+// The rule names its move as the grid shows it where that differs.
+TEST(Decisions, ATieOnAMirroredLineSaysItsMoveOnTheGrid) {
+    const struct {
+        DM method;
+        GridPoint end;
+        std::u32string_view test;  // empty: a cell's move
+        std::u32string_view text;
+    } cases[] = {
+        {DM::ThickParallel, {18, 5}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left)"},
+        {DM::ThickParallel, {-10, 5}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left; on the grid: "
+         U"right)"},
+        {DM::ThickParallel, {7, 16}, U"Walk test",
+         U"walk error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves left; on the grid: "
+         U"down)"},
+        {DM::ThickPerpendicular, {-10, 5}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line)"},
+        {DM::ThickPerpendicular, {18, -1}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line; on the grid: down)"},
+        {DM::ThickPerpendicular, {7, 16}, U"Spine test",
+         U"line error 8 = threshold 8, a tie \u2192 diagonal move (a tie moves up, unlike the thin "
+         U"line; on the grid: right)"},
+        {DM::ThickPerpendicular, {-10, 5}, U"",
+         U"run error 8 = threshold 8, a tie \u2192 up and left (a tie moves up and left; on the "
+         U"grid: up and right)"},
+    };
+    for (const auto& c : cases) {
+        const TracedLine traced = traceLine(c.method, {{4, 2}, c.end, 10.0f});
+        std::u32string tie = U"<no tie>";
+        if (c.test.empty()) {
+            for (int i = 0; i < static_cast<int>(traced.trace.cells.size()) && tie == U"<no tie>"; ++i)
+                if (cellMove(traced, i, U'.').find(U", a tie") != std::u32string::npos)
+                    tie = cellMove(traced, i, U'.');
+        } else {
+            for (int r = 0; r < static_cast<int>(traced.trace.runs.size()) && tie == U"<no tie>"; ++r) {
+                const std::u32string text = valueOf(runTests(traced, r, U'.'), c.test);
+                if (text.find(U", a tie") != std::u32string::npos) tie = text;
+            }
+        }
+        EXPECT_EQ(printable(tie), printable(c.text)) << methodKey(c.method) << " to " << c.end.x << " "
+                                                      << c.end.y;
     }
 }
 

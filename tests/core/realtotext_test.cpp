@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -76,6 +77,43 @@ TEST_P(RealToTextTest, WritesTheExactSingleInFifteenDigitsRoundedHalfUp) {
     for (const auto& c : cases) {
         const std::u32string expected = withSeparator(c.text, separator());
         EXPECT_EQ(realToText(bitCast<float>(c.bits), separator()), expected) << printable(expected);
+    }
+}
+
+TEST_P(RealToTextTest, ShortestTextIsTheFewestDigitsThatReadBackAsTheSingle) {
+    const struct {
+        std::uint32_t bits;
+        std::u32string_view text;
+    } cases[] = {
+        {0x00000000, U"0"},
+        {0x3FF33333, U"1.9"},         // 1.89999997615814 in fifteen digits
+        {0x4188B43D, U"17.088007"},   // 17.0880069732666, the length of 16 by 6
+        {0x433BF7D4, U"187.96808"},   // 187.968078613281, 2 · 5.5 · that length
+        {0x3DCCCCCD, U"0.1"},
+        {0xC0B00000, U"-5.5"},
+        {0x4B800000, U"16777216"},
+        {0x4B800001, U"16777218"},    // the next single above 2^24
+        {0x3F800100, U"1.0000305"},   // 1 + 2^-15
+        {0x3727C5AC, U"1E-5"},
+        {0x7F7FFFFF, U"3.4028235E38"},
+        {0x00000001, U"1E-45"},       // the smallest denormal, 1.4E-45 in two digits
+        {0x7F800000, U"INF"},
+        {0x7FC00000, U"NAN"},
+    };
+    for (const auto& c : cases) {
+        const std::u32string expected = withSeparator(c.text, separator());
+        EXPECT_EQ(shortestRealText(bitCast<float>(c.bits), separator()), expected)
+            << printable(expected);
+    }
+    // Whatever the single, its shortest text reads back as it.
+    std::mt19937 patterns(20261225);
+    for (int i = 0; i < 20'000; ++i) {
+        const float value = bitCast<float>(static_cast<std::uint32_t>(patterns()));
+        if (!std::isfinite(value)) continue;
+        const std::u32string text = shortestRealText(value, separator());
+        const auto read = textToReal(text, separator());
+        ASSERT_TRUE(read.has_value()) << printable(text);
+        EXPECT_EQ(read->toFloat(), value) << printable(text);
     }
 }
 

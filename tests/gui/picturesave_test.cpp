@@ -163,7 +163,7 @@ TEST_F(PictureSaveTest, AFailedSaveNamesTheCause) {
         {dir.filePath("missing/drawing.png"),
          "the folder " + dir.filePath("missing") + " does not exist"},
         {dir.filePath("taken.png"), dir.filePath("taken.png") + " is a folder"},
-        {"/proc/drawing.png", "the folder /proc does not take new files"},
+        {"/proc/drawing.png", "the folder /proc is the kernel's and takes no new files"},
     };
     for (const auto& c : cases) {
         ModalAnswer answer;

@@ -120,6 +120,12 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         {{"--pattern", "x"}, "pattern"},
         {{"--scale", "0"}, "scale"},
         {{"--scale", "17"}, "scale"},
+        {{"--pattern", "99999999999", "--json", "-"},
+         "The pattern must be from -2147483648 to 2147483647: 99999999999"},
+        {{"--pattern", "-99999999999", "--json", "-"}, "from -2147483648 to 2147483647"},
+        {{"--pattern", "2.5", "--json", "-"}, "The pattern must be an integer: 2.5"},
+        // Standard output takes one file, not a folder of them.
+        {{"--frames", "-"}, "--frames needs a folder: standard output cannot take a set of frames"},
         {{"--decimal-separator", ",,"}, "separator"},
         {{"stray"}, "stray"},
         {{"--png"}, "png"},
@@ -128,6 +134,8 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         {{"--frame-ms", "50", "--json", "-"}, "--frame-ms does nothing without --gif or --frames"},
         {{"--sweep-length", "50", "--json", "-"}, "--sweep-length does nothing without --sweep"},
         {{"--sweep-methods", "thin", "--png", "-"}, "--sweep-methods does nothing without --sweep"},
+        {{"--scale", "2", "--json", "-"}, "--scale does nothing without --png, --svg, --gif or --frames"},
+        {{"--scale", "2", "--trace", "-", "--json", "j.json"}, "--scale does nothing without"},
         {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
         {{"--thickness", "2", "--thickness=3", "--json", "-"}, "--thickness is given more than once"},
         {{"--sweep", "s.svg", "--sweep-methods", "perp,par,perp"}, "--sweep-methods names perp twice"},
@@ -157,6 +165,9 @@ TEST_F(RendererCliTest, ABadCommandLineGetsOneLineAndAPointerToTheHelp) {
         EXPECT_TRUE(out.isEmpty()) << what;
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << what;
     }
+    // --scale enlarges the PNG written without an output option, and the GIF.
+    EXPECT_EQ(run({"--scale", "2"}), 0) << err.toStdString();
+    EXPECT_EQ(run({"--scale", "2", "--gif", path("g.gif"), "--json", "-"}), 0) << err.toStdString();
     // A separator that is none of those still reads.
     EXPECT_EQ(run({"--decimal-separator", ";", "--thickness", "1;5", "--json", "-"}), 0);
     EXPECT_TRUE(err.isEmpty()) << err.toStdString();

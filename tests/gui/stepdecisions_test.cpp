@@ -49,7 +49,7 @@ TEST_F(StepDecisionsTest, PositionZeroShowsTheSetUp) {
     EXPECT_EQ(window->decision("dx, dy"), "16, 6");
     EXPECT_EQ(window->decision("Initial terms"), "line error 0, perpendicular error 0");
     EXPECT_EQ(window->decision(QString::fromUtf8("Thickness limit 2\u00B7t\u00B7length")),
-              "187.968078613281 (5.5 cells)");
+              "187.96808 (5.5 cells)");
     EXPECT_EQ(window->timeline()->positionText(), "set-up (0 of 105)");
     EXPECT_FALSE(window->runsTable()->selectionModel()->hasSelection());
     // The table is back at its first run, where the walk begins.
