@@ -353,6 +353,11 @@ std::u32string countedText(int index, int total) {
     return number(index) + U" (" + ordinal(index + 1) + U" of " + number(total) + U")";
 }
 
+std::u32string positionText(int position, int cellCount) {
+    if (position == 0) return U"set-up (0 of " + number(cellCount) + U")";
+    return U"cell " + countedText(position - 1, cellCount);
+}
+
 std::u32string roundedText(double value, char32_t separator) {
     const long long hundredths = std::llround(value * 100.0);
     const long long whole = std::llabs(hundredths) / 100;

@@ -72,6 +72,11 @@ std::u32string stepName(DrawingMethod method, StepKind kind);
 // "23 (24th of 105)": a place counted from 0, and its ordinal among total.
 std::u32string countedText(int index, int total);
 
+// The timeline's position as the timeline writes it: position k shows cells
+// 0 to k - 1, the last of them current ("cell 23 (24th of 105)"); position
+// 0 shows the set-up ("set-up (0 of 105)").
+std::u32string positionText(int position, int cellCount);
+
 // A real to two decimals, trailing zeros dropped: "187.97", "5.5", "19".
 std::u32string roundedText(double value, char32_t separator);
 

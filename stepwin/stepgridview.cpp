@@ -12,12 +12,11 @@
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/qtcolourfont.h"
 #include "stepwin/stepmarks.h"
+#include "stepwin/stepzooms.h"
 
 namespace {
 
-constexpr int kHalfSquare = 10;  // a cell's square: centre - 10 to centre + 9
-constexpr double kZooms[] = {1.0 / 8, 1.0 / 6, 1.0 / 4, 1.0 / 3, 1.0 / 2, 1, 2, 3, 4,
-                             5,       6,       7,       8,       9,       10, 11, 12};
+constexpr const auto& kZooms = kStepZooms;
 // Filled cells' numbers smaller than this many device pixels are left out.
 constexpr int kMinNumberSize = 7;
 
@@ -28,13 +27,6 @@ int nearestZoom(double zoom) {
         if (std::abs(std::log(kZooms[i] / zoom)) < std::abs(std::log(kZooms[best] / zoom))) best = i;
     return best;
 }
-// An overlay's marks, inside the cell's outline, which stays as the grid
-// painters painted it: on a painted cell a ring 3 pixels wide that leaves
-// its number's ink alone, on an empty one a square of 9 by 9 pixels on its
-// centre.
-constexpr int kRingReach = 8;
-constexpr int kRingWidth = 3;
-constexpr int kMarkReach = 4;
 constexpr int kOverlayPen = 2;
 
 // A colour whose text reads on the fill.
@@ -43,9 +35,8 @@ QColor textOn(Colour fill) {
     return light < 128000 ? Qt::white : Qt::black;
 }
 
-// The pixels within reach of c, both ways.
-QRect markSquare(ImagePoint c, int reach) {
-    return QRect(c.x - reach, c.y - reach, 2 * reach + 1, 2 * reach + 1);
+QRect toQRect(PixelRect r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 }  // namespace
@@ -369,41 +360,27 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             continue;
         const QColor colour = toQColor(mark.colour);
         if (!mark.painted) {
-            painter.fillRect(markSquare(c, kMarkReach), colour);
+            painter.fillRect(toQRect(markSquare(c.x, c.y, kMarkReach)), colour);
             continue;
         }
         // Filled cells get their numbers written over the rings.
-        paintRing(painter, region, markSquare(c, kRingReach),
-                         markSquare(c, kRingReach - kRingWidth), colour,
-                         filled_ ? Cover::everything : Cover::clearOfInk);
+        paintRing(painter, region, markSquare(c.x, c.y, kRingReach),
+                  markSquare(c.x, c.y, kRingReach - kRingWidth), colour,
+                  filled_ ? MarkCover::everything : MarkCover::clearOfInk);
     }
 }
 
-void StepGridView::paintRing(QPainter& painter, PixelRect region, const QRect& outer,
-                                    const QRect& inner, const QColor& colour, Cover cover) const {
+void StepGridView::paintRing(QPainter& painter, PixelRect region, PixelRect outer,
+                             PixelRect inner, const QColor& colour, MarkCover cover) const {
     const Bitmap& picture = *picture_.bitmap();
-    const QRect box = outer.intersected(QRect(region.left, region.top, picture.width(), picture.height()));
-    if (box.isEmpty()) return;
-    const auto covered = [&picture, cover](int px, int py) {
-        if (cover == Cover::everything) return true;
-        const int reach = cover == Cover::clearOfInk ? 1 : 0;
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx) {
-                const int nx = px + dx;
-                const int ny = py + dy;
-                if (nx >= 0 && ny >= 0 && nx < picture.width() && ny < picture.height() &&
-                    picture.pixel(nx, ny) != clWhite)
-                    return false;
-            }
-        return true;
-    };
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    const std::optional<PixelRect> box = markBox(picture, region, outer);
+    if (!box) return;
+    QImage image(box->right - box->left, box->bottom - box->top, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (!inner.contains(x, y) && covered(x - region.left, y - region.top))
-                image.setPixel(x - box.left(), y - box.top(), colour.rgba());
-    painter.drawImage(box.topLeft(), image);
+    forRingPixels(picture, region, outer, inner, cover, [&](int x, int y) {
+        image.setPixel(x - box->left, y - box->top, colour.rgba());
+    });
+    painter.drawImage(QPoint(box->left, box->top), image);
 }
 
 QFont StepGridView::fillFont() {
@@ -473,10 +450,10 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     // A frame three pixels wide just outside the square, which stays as the
     // grid painters painted it: two of yellow inside one of black, leaving
     // the ink of a wide number that runs out of the square.
-    const QRect square(c.x - kHalfSquare, c.y - kHalfSquare, 2 * kHalfSquare, 2 * kHalfSquare);
+    const PixelRect square{c.x - kHalfSquare, c.y - kHalfSquare, c.x + kHalfSquare, c.y + kHalfSquare};
     const auto frame = [&](int from, int to, Colour colour) {
-        paintRing(painter, region, square.adjusted(-to, -to, to, to),
-                         square.adjusted(-from, -from, from, from), toQColor(colour), Cover::white);
+        paintRing(painter, region, grown(square, to), grown(square, from), toQColor(colour),
+                  MarkCover::white);
     };
     frame(0, 2, kCurrentFrameInner);
     frame(2, 3, kCurrentFrameOuter);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "stepwin/gridoverlay.h"
+#include "stepwin/stepmarks.h"
 #include "stepwin/steppicture.h"
 
 // The Step Through window's grid: its picture at a whole number of device
@@ -103,15 +104,10 @@ private:
     void forShownSquares(PixelRect region, Paint paint) const;
     static QFont fillFont();
     void paintOverlay(class QPainter& painter, PixelRect region) const;
-    // Which picture pixels a mark covers: all of them; the white ones, so
-    // that it never covers the ink of a number or a line; or the white ones
-    // with no ink beside, so that the ink keeps a white edge and reads on
-    // any colour.
-    enum class Cover { everything, white, clearOfInk };
     // Paints the picture pixels of outer that are not in inner in colour,
     // those that cover takes.
-    void paintRing(class QPainter& painter, PixelRect region, const QRect& outer,
-                          const QRect& inner, const QColor& colour, Cover cover) const;
+    void paintRing(class QPainter& painter, PixelRect region, PixelRect outer, PixelRect inner,
+                   const QColor& colour, MarkCover cover) const;
 
     StepPicture& picture_;
     int shown_ = 0;

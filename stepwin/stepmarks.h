@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/bitmap.h"
 #include "platform/colour.h"
 
 // The marks of the current moment on the Step Through window's grid. They
@@ -19,3 +21,48 @@ inline constexpr Colour kRunTintOnWhite{0x010101u * (255u - kRunTintAlpha)};
 // the one turned down in dark gray.
 inline constexpr Colour kChosenColour{0xA779CC};
 inline constexpr Colour kTurnedDownColour{0x505050};
+
+// A cell's square in picture pixels: centre - kHalfSquare up to, and not
+// including, centre + kHalfSquare.
+inline constexpr int kHalfSquare = 10;
+// An overlay's marks, inside the cell's outline, which stays as the grid
+// painters painted it: on a painted cell a ring kRingWidth pixels wide
+// reaching kRingReach from the centre, which leaves its number's ink alone;
+// on an empty one a square reaching kMarkReach from its centre.
+inline constexpr int kRingReach = 8;
+inline constexpr int kRingWidth = 3;
+inline constexpr int kMarkReach = 4;
+
+// Which picture pixels a mark covers: all of them; the white ones, so that
+// it never covers the ink of a number or a line; or the white ones with no
+// ink beside, so that the ink keeps a white edge and reads on any colour.
+enum class MarkCover { everything, white, clearOfInk };
+
+// The part of outer that picture, which shows the picture's pixels from
+// region.left, region.top on, holds; none when it holds none of it.
+std::optional<PixelRect> markBox(const Bitmap& picture, PixelRect region, PixelRect outer);
+// Whether cover takes the picture's pixel (x, y), in picture's own pixels.
+bool markCovers(const Bitmap& picture, int x, int y, MarkCover cover);
+
+// Calls paint(x, y) for every pixel of outer outside inner, in picture
+// pixels, that picture holds and cover takes: the pixels of a ring.
+template <typename Paint>
+void forRingPixels(const Bitmap& picture, PixelRect region, PixelRect outer, PixelRect inner,
+                   MarkCover cover, Paint paint) {
+    const std::optional<PixelRect> box = markBox(picture, region, outer);
+    if (!box) return;
+    for (int y = box->top; y < box->bottom; ++y)
+        for (int x = box->left; x < box->right; ++x) {
+            const bool inside = x >= inner.left && x < inner.right && y >= inner.top && y < inner.bottom;
+            if (!inside && markCovers(picture, x - region.left, y - region.top, cover)) paint(x, y);
+        }
+}
+
+// The pixels within reach of a centre, both ways.
+inline PixelRect markSquare(int x, int y, int reach) {
+    return {x - reach, y - reach, x + reach + 1, y + reach + 1};
+}
+// r grown by by pixels on every side.
+inline PixelRect grown(PixelRect r, int by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}

@@ -149,9 +149,5 @@ void StepTimeline::playStep() {
 QString StepTimeline::positionText() const { return label_->text(); }
 
 void StepTimeline::showPosition() {
-    // Position k shows cells 0 to k - 1, the last of them current, counted
-    // from 0 as the picture numbers them.
-    label_->setText(position() == 0
-                        ? tr("set-up (0 of %1)").arg(cellCount_)
-                        : tr("cell %1").arg(toQString(countedText(position() - 1, cellCount_))));
+    label_->setText(toQString(::positionText(position(), cellCount_)));
 }

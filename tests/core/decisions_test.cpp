@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "stepwin/decisions.h"
@@ -406,6 +407,17 @@ TEST(Decisions, CountedTextSaysThePlaceAndItsOrdinal) {
         {111, U"111 (112th of 105)"}};
     for (const auto& [index, text] : cases)
         EXPECT_EQ(printable(countedText(index, 105)), printable(text)) << index;
+}
+
+TEST(Decisions, PositionTextNamesTheCurrentCellOrTheSetUp) {
+    const std::vector<std::tuple<int, int, std::u32string_view>> cases = {
+        {0, 105, U"set-up (0 of 105)"},
+        {1, 105, U"cell 0 (1st of 105)"},
+        {24, 105, U"cell 23 (24th of 105)"},
+        {105, 105, U"cell 104 (105th of 105)"},
+        {0, 0, U"set-up (0 of 0)"}};
+    for (const auto& [position, count, text] : cases)
+        EXPECT_EQ(printable(positionText(position, count)), printable(text)) << position;
 }
 
 // These lines are all walked as (4, 2) to (18, 5): there cell 9 lies at

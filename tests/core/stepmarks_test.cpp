@@ -10,8 +10,10 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/analysisstyle.h"
+#include "platform/bitmap.h"
 #include "stepwin/stepanalysis.h"
 #include "stepwin/stepmarks.h"
 
@@ -85,6 +87,55 @@ TEST(StepMarksTest, MarksAndOverlayColoursStayApartInEveryVision) {
             for (const auto& [overlay, b] : overlays)
                 EXPECT_GE(distance(m, a, b), kApart) << vision << ": " << mark << " / " << overlay;
     }
+}
+
+// A ring's pixels as a picture of characters, row by row: '#' where the
+// ring paints.
+std::vector<std::string> ringRows(const Bitmap& picture, PixelRect region, PixelRect outer,
+                                  PixelRect inner, MarkCover cover) {
+    std::vector<std::string> rows(static_cast<std::size_t>(outer.bottom - outer.top),
+                                  std::string(static_cast<std::size_t>(outer.right - outer.left), '.'));
+    forRingPixels(picture, region, outer, inner, cover, [&](int x, int y) {
+        rows[static_cast<std::size_t>(y - outer.top)][static_cast<std::size_t>(x - outer.left)] = '#';
+    });
+    return rows;
+}
+
+TEST(StepMarksTest, ARingCoversWhatItsCoverTakes) {
+    // A white picture of 7 x 6 pixels showing the picture's pixels from
+    // (10, 20) on, with ink at (13, 21): the ring from (10, 20) to (15, 25)
+    // around (11, 21) to (14, 24).
+    Bitmap picture(7, 6, clWhite);
+    picture.setPixel(3, 1, clBlack);
+    const PixelRect region{10, 20, 17, 26};
+    const PixelRect outer{10, 20, 15, 25};
+    const PixelRect inner{11, 21, 14, 24};
+    const std::pair<MarkCover, std::vector<std::string>> cases[] = {
+        {MarkCover::everything, {"#####", "#...#", "#...#", "#...#", "#####"}},
+        // Not on the ink.
+        {MarkCover::white, {"#####", "#...#", "#...#", "#...#", "#####"}},
+        // Not on the ink nor beside it.
+        {MarkCover::clearOfInk, {"##...", "#....", "#....", "#...#", "#####"}},
+    };
+    for (const auto& [cover, rows] : cases)
+        EXPECT_EQ(ringRows(picture, region, outer, inner, cover), rows) << static_cast<int>(cover);
+
+    // The ink on the ring itself: the white cover leaves that pixel.
+    picture.setPixel(2, 0, clBlack);
+    EXPECT_EQ(ringRows(picture, region, outer, inner, MarkCover::white),
+              (std::vector<std::string>{"##.##", "#...#", "#...#", "#...#", "#####"}));
+}
+
+TEST(StepMarksTest, ARingKeepsToThePictureItIsJudgedBy) {
+    // The picture shows (10, 20) to (13, 23); the ring reaches beyond it on
+    // the right and below, and before it on the left and above.
+    const Bitmap picture(3, 3, clWhite);
+    const PixelRect region{10, 20, 13, 23};
+    EXPECT_EQ(ringRows(picture, region, {9, 19, 14, 24}, {10, 20, 13, 23}, MarkCover::everything),
+              (std::vector<std::string>{".....", ".....", ".....", ".....", "....."}));
+    EXPECT_EQ(ringRows(picture, region, {10, 20, 14, 24}, {11, 21, 12, 22}, MarkCover::everything),
+              (std::vector<std::string>{"###.", "#.#.", "###.", "...."}));
+    EXPECT_EQ(markBox(picture, region, {13, 20, 15, 22}), std::nullopt);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The page's inputs and method in its address, so that a link shows a
-// drawing and the browser's back button undoes a change of inputs.
+// drawing and the browser's back button undoes a change of inputs; with
+// view=step, the Step Through view of them, stopped at a timeline position
+// (position k shows cells 0 to k - 1, stopped at cell k - 1).
 // ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=1&method=perp
+// ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0&method=perp&view=step&position=24
 
 const textKeys = ['start', 'end', 'thickness', 'variation'];
 
-// The inputs the address gives (only those it names) and its method, or
-// null when it names none.
+// The inputs the address gives (only those it names), its method, or null
+// when it names none, and the view: null for the drawing, else
+// { position } with the position it names (null for none).
 export function readAddress(search) {
   const query = new URLSearchParams(search);
   const inputs = {};
@@ -17,14 +21,25 @@ export function readAddress(search) {
     inputs.pattern = Number.isInteger(pattern) ? pattern : -1;
   }
   if (query.has('startpoints')) inputs.startPointsOnly = query.get('startpoints') === '1';
-  return { inputs, method: query.get('method') };
+  let step = null;
+  if (query.get('view') === 'step') {
+    const position = Number.parseInt(query.get('position'), 10);
+    step = { position: Number.isInteger(position) ? position : null };
+  }
+  return { inputs, method: query.get('method'), step };
 }
 
-export function addressOf(inputs, method) {
+// The address of the inputs and method; with step, of the Step Through
+// view stopped at step.position.
+export function addressOf(inputs, method, step = null) {
   const query = new URLSearchParams();
   for (const key of textKeys) query.set(key, inputs[key]);
   query.set('pattern', String(inputs.pattern));
   query.set('startpoints', inputs.startPointsOnly ? '1' : '0');
   query.set('method', method);
+  if (step) {
+    query.set('view', 'step');
+    query.set('position', String(step.position));
+  }
   return `?${query}`;
 }

@@ -4,19 +4,45 @@
 
 const element = (id) => document.getElementById(id);
 
-const boxes = {
-  start: element('start'),
-  end: element('end'),
-  thickness: element('thickness'),
-  variation: element('variation'),
-};
-const patternList = element('pattern');
-const startPoints = element('startpoints');
+// The window's inputs in a form whose ids begin with prefix: the four edit
+// boxes, the pattern list and the check box.
+export function inputControls(prefix) {
+  const named = (name) => element(`${prefix}${name}`);
+  return {
+    boxes: {
+      start: named('start'),
+      end: named('end'),
+      thickness: named('thickness'),
+      variation: named('variation'),
+    },
+    patternList: named('pattern'),
+    startPoints: named('startpoints'),
+  };
+}
+
+export function readControls({ boxes, patternList, startPoints }) {
+  return {
+    start: boxes.start.value,
+    end: boxes.end.value,
+    thickness: boxes.thickness.value,
+    variation: boxes.variation.value,
+    pattern: patternList.selectedIndex,
+    startPointsOnly: startPoints.checked,
+  };
+}
+
+export function fillControls({ boxes, patternList, startPoints }, inputs) {
+  for (const [key, box] of Object.entries(boxes)) box.value = inputs[key];
+  patternList.selectedIndex = inputs.pattern;
+  startPoints.checked = inputs.startPointsOnly;
+}
+
+const form = inputControls('');
 
 // Fills the pattern list and adds a button for every method, in the order
 // of the window's buttons, before Help; onClick(key) runs on a click.
 export function buildControls(core, onClick) {
-  for (const name of core.patternNames()) patternList.add(new Option(name));
+  for (const name of core.patternNames()) form.patternList.add(new Option(name));
   const help = element('helpbtn');
   for (const method of core.methods()) {
     const button = document.createElement('button');
@@ -38,20 +64,11 @@ export function buildControls(core, onClick) {
 }
 
 export function readInputs() {
-  return {
-    start: boxes.start.value,
-    end: boxes.end.value,
-    thickness: boxes.thickness.value,
-    variation: boxes.variation.value,
-    pattern: patternList.selectedIndex,
-    startPointsOnly: startPoints.checked,
-  };
+  return readControls(form);
 }
 
 export function fillInputs(inputs) {
-  for (const [key, box] of Object.entries(boxes)) box.value = inputs[key];
-  patternList.selectedIndex = inputs.pattern;
-  startPoints.checked = inputs.startPointsOnly;
+  fillControls(form, inputs);
 }
 
 export function showSeparator(separator, languages) {

@@ -1,5 +1,5 @@
-// Starts the page: loads the core, builds the controls and draws what the
-// address asks for.
+// Starts the page: loads the core, builds the controls and the Step Through
+// view, and draws what the address asks for.
 import createCore from './thickline-core.js';
 import { addressOf, readAddress } from './address.js';
 import { textWidth, drawText } from './canvastext.js';
@@ -8,6 +8,8 @@ import {
 } from './controls.js';
 import { decimalSeparator } from './language.js';
 import { followDensity, showPicture } from './picture.js';
+import { StepView } from './step.js';
+import { tabs } from './steppanel.js';
 
 const canvas = document.getElementById('picture');
 
@@ -21,8 +23,12 @@ async function start() {
   // does; an address is shown by a freshly started one, as the renderer
   // draws it.
   let page = null;
+  // The method of the last drawing button pressed, which Step Through
+  // opens with.
+  let lastMethod = 'perp';
 
   const draw = (method) => {
+    lastMethod = method;
     const clicked = page.click(method, readInputs());
     showPicture(canvas, page.picture());
     if (!clicked) return;
@@ -30,16 +36,41 @@ async function start() {
     if (!clicked.drawn) showMessage(clicked.message);
   };
 
+  // The Step Through view keeps the address on its inputs and position,
+  // without adding to the history.
+  const step = new StepView(core, separator, (inputs, position) => {
+    window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position }));
+  });
+  // Opening Step Through fills its inputs afresh from the drawing's.
+  const showView = tabs(document.getElementById('views'), (tab) => {
+    if (tab.id === 'step-tab') {
+      step.setInputs({ ...readInputs(), method: lastMethod });
+    } else {
+      step.leave();
+      window.history.replaceState(null, '', addressOf(readInputs(), lastMethod));
+    }
+  });
+  tabs(document.getElementById('panel-tabs'));
+
   const showAddress = () => {
     page?.delete();
     page = new core.Page(separator.codePointAt(0));
-    const { inputs, method } = readAddress(window.location.search);
+    const { inputs, method, step: stepView } = readAddress(window.location.search);
     fillInputs({ ...page.shownInputs(), ...inputs });
     showNotes([]);
-    if (method) {
+    // A line that Step Through shows may be one the drawing refuses: the
+    // drawing is left to its button.
+    if (method && !stepView) {
       draw(method);
     } else {
       showPicture(canvas, page.picture());
+    }
+    if (stepView) {
+      lastMethod = method ?? lastMethod;
+      showView(document.getElementById('step-tab'), false);
+      step.setInputs({ ...readInputs(), method: lastMethod }, stepView.position);
+    } else {
+      showView(document.getElementById('drawing-tab'), false);
     }
   };
 

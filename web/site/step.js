@@ -1,0 +1,161 @@
+// The Step Through view: its own inputs, filled from the drawing's when the
+// view is opened; the grown grid; the timeline and its keys; the panels.
+
+import { fillControls, inputControls, readControls } from './controls.js';
+import { StepGrid } from './stepgrid.js';
+import { chooseRun, showDecisions, showListing, showRuns } from './steppanel.js';
+import { Timeline } from './timeline.js';
+
+const element = (id) => document.getElementById(id);
+
+const form = inputControls('step-');
+const methodList = element('step-method');
+
+// How long the runs table waits for the inputs to rest before it is
+// written again: a row of reals takes its time, and a drag changes the
+// inputs every frame.
+const runsDelay = 150;
+
+// How long the address waits for the view to rest before it follows it,
+// so that playing does not rewrite it at every cell.
+const addressDelay = 300;
+
+export class StepView {
+  // onRest(inputs, position) runs once the inputs and the position have
+  // rested after a change.
+  constructor(core, separator, onRest) {
+    this.onRest = onRest;
+    this.restTimer = 0;
+    this.step = new core.StepPage(separator.codePointAt(0));
+    this.methodKeys = [];
+    for (const method of core.methods()) {
+      methodList.add(new Option(method.caption));
+      this.methodKeys.push(method.key);
+    }
+    for (const name of core.patternNames()) form.patternList.add(new Option(name));
+    this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
+      (which, point) => this.moveEndPoint(which, point));
+    this.timeline = new Timeline((position) => this.showPosition(position));
+    this.runsTimer = 0;
+    this.listen();
+  }
+
+  inputs() {
+    return { ...readControls(form), method: this.methodKeys[Math.max(0, methodList.selectedIndex)] };
+  }
+
+  // Fills the inputs and draws their line, fitted, at position (every cell
+  // shown when none is given).
+  setInputs(inputs, position = null) {
+    fillControls(form, inputs);
+    methodList.selectedIndex = Math.max(0, this.methodKeys.indexOf(inputs.method));
+    this.redraw(true);
+    this.grid.fit();
+    if (position !== null) this.timeline.setPosition(position);
+    this.showZoom();
+  }
+
+  // The view is left: it stops playing and leaves the address alone.
+  leave() {
+    if (this.timeline.playing()) this.timeline.togglePlay();
+    clearTimeout(this.restTimer);
+  }
+
+  // Reads the inputs, traces their line and shows it; at the end it stays
+  // at the end.
+  redraw(toEnd = false) {
+    const atEnd = toEnd || this.timeline.position === this.timeline.cellCount;
+    const notes = this.step.setInputs(this.inputs());
+    const line = this.step.line();
+    element('step-note').textContent = [line.reflection, ...notes.map((note) => `${note}.`)].join('  ');
+    element('cap-note').textContent = line.cap ? `Thinner than asked: ${line.cap}.` : '';
+    const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
+    this.grid.lineChanged(line, position);
+    this.timeline.setCells(line.cellCount, line.runStarts, position);
+    this.showPosition(position);
+    clearTimeout(this.runsTimer);
+    element('runs').setAttribute('aria-busy', 'true');
+    this.runsTimer = setTimeout(() => {
+      showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
+      element('runs').setAttribute('aria-busy', 'false');
+      this.showRun();
+    }, runsDelay);
+  }
+
+  showPosition(position) {
+    this.grid.setShown(position);
+    element('position-text').textContent = this.step.positionText(position);
+    element('zoom-text').textContent = this.grid.zoomText();
+    showDecisions(this.step.decisions(position));
+    showListing(this.step.listing(position));
+    this.showRun();
+    clearTimeout(this.restTimer);
+    this.restTimer = setTimeout(() => this.onRest(this.inputs(), this.timeline.position), addressDelay);
+  }
+
+  // The row of the current cell; none at the set-up, which belongs to no run.
+  showRun() {
+    const position = this.timeline.position;
+    chooseRun(position > 0 ? this.step.runRowOf(position - 1) : -1);
+  }
+
+  moveEndPoint(which, point) {
+    form.boxes[which].value = `${point.x}  ${point.y}`;
+    this.redraw();
+  }
+
+  // The keys of the window over the grid and the timeline, so that the
+  // edit boxes keep theirs.
+  onKey(event) {
+    const action = {
+      ArrowRight: () => this.timeline.next(),
+      ArrowLeft: () => this.timeline.previous(),
+      Home: () => this.timeline.first(),
+      End: () => this.timeline.last(),
+      PageDown: () => this.timeline.nextRun(),
+      PageUp: () => this.timeline.previousRun(),
+      ' ': () => this.timeline.togglePlay(),
+      '+': () => this.zoom(1),
+      '=': () => this.zoom(1),
+      '-': () => this.zoom(-1),
+    }[event.key];
+    const fit = event.key === '0' && event.ctrlKey;
+    if (event.altKey || event.metaKey || (event.ctrlKey && !fit) || (!action && !fit)) return;
+    // The slider and the speed keep their keys, and a button its Space.
+    const target = event.target;
+    if (target instanceof HTMLInputElement) return;
+    if (target instanceof HTMLButtonElement && event.key === ' ') return;
+    if (fit) {
+      this.grid.fit();
+      this.showZoom();
+    } else {
+      action();
+    }
+    event.preventDefault();
+  }
+
+  zoom(steps) {
+    this.grid.zoomBy(steps);
+    this.showZoom();
+  }
+
+  showZoom() {
+    element('zoom-text').textContent = this.grid.zoomText();
+  }
+
+  listen() {
+    for (const box of Object.values(form.boxes)) box.addEventListener('input', () => this.redraw());
+    for (const control of [methodList, form.patternList, form.startPoints]) {
+      control.addEventListener('change', () => this.redraw());
+    }
+    element('step-inputs').addEventListener('submit', (event) => event.preventDefault());
+    element('step-keys').addEventListener('keydown', (event) => this.onKey(event));
+    element('step-grid').addEventListener('wheel', () => this.showZoom());
+    element('zoom-in').addEventListener('click', () => this.zoom(1));
+    element('zoom-out').addEventListener('click', () => this.zoom(-1));
+    element('fit').addEventListener('click', () => {
+      this.grid.fit();
+      this.showZoom();
+    });
+  }
+}
