@@ -357,27 +357,35 @@ class CommaAndDenseScreen(PageTest):
         self.assert_picture("comma-dense", expected, cells)
 
 
-def main():
+def why_not_run(site):
+    """Why the browser tests cannot run here, or None when they can."""
+    if not os.path.exists(os.path.join(site, "thickline-core.wasm")):
+        return f"no web page built in {site} (scripts/web builds it)"
+    for program in (CHROMIUM, CHROMEDRIVER):
+        if not os.access(program, os.X_OK):
+            return f"{program} is missing (chromium, chromium-driver)"
+    try:
+        socket.getaddrinfo("localhost", None)
+    except socket.gaierror:
+        return "the name localhost does not resolve here, and chromedriver needs it"
+    return None
+
+
+def run_tests(arguments):
+    """Reads the options into ARGS and runs this module's or the caller's
+    tests; the exit status, SKIPPED when they cannot run here."""
     global ARGS
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--renderer", required=True)
-    ARGS, rest = parser.parse_known_args()
-    if not os.path.exists(os.path.join(ARGS.site, "thickline-core.wasm")):
-        print(f"no web page built in {ARGS.site} (scripts/web builds it): skipped")
+    ARGS, rest = parser.parse_known_args(arguments[1:])
+    reason = why_not_run(ARGS.site)
+    if reason:
+        print(f"{reason}: skipped")
         return SKIPPED
-    for program in (CHROMIUM, CHROMEDRIVER):
-        if not os.access(program, os.X_OK):
-            print(f"{program} is missing (chromium, chromium-driver): skipped")
-            return SKIPPED
-    try:
-        socket.getaddrinfo("localhost", None)
-    except socket.gaierror:
-        print("the name localhost does not resolve here, and chromedriver needs it: skipped")
-        return SKIPPED
-    result = unittest.main(argv=[sys.argv[0], *rest], exit=False).result
+    result = unittest.main(module="__main__", argv=[arguments[0], *rest], exit=False).result
     return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_tests(sys.argv))

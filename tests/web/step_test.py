@@ -8,15 +8,14 @@ outlines and the current cell's frame.
 
     step_test.py --site build/web --renderer path/to/thickline-render
 
-Exits 77 (skipped) when the site has not been built or the browser is
-missing."""
+Exits 77 (skipped) where the page's tests cannot run (page_test.why_not_run).
+"""
 
 import json
 import os
 import subprocess
 import sys
 import tempfile
-import unittest
 
 import page_test
 from page_test import SKIPPED, PageTest
@@ -354,21 +353,5 @@ class Address(StepThrough):
         self.assertEqual(self.position(), "cell 0 (1st of 13)")
 
 
-def main():
-    parser = page_test.argparse.ArgumentParser()
-    parser.add_argument("--site", required=True)
-    parser.add_argument("--renderer", required=True)
-    page_test.ARGS, rest = parser.parse_known_args()
-    if not os.path.exists(os.path.join(page_test.ARGS.site, "thickline-core.wasm")):
-        print(f"no web page built in {page_test.ARGS.site} (scripts/web builds it): skipped")
-        return SKIPPED
-    for program in (page_test.CHROMIUM, page_test.CHROMEDRIVER):
-        if not os.access(program, os.X_OK):
-            print(f"{program} is missing (chromium, chromium-driver): skipped")
-            return SKIPPED
-    result = unittest.main(argv=[sys.argv[0], *rest], exit=False).result
-    return 0 if result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(page_test.run_tests(sys.argv))
