@@ -1,6 +1,7 @@
 #include "web/page.h"
 
 #include "mainwin/inputreading.h"
+#include "web/svgdocument.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ StepTexts formTexts(const FormControls& controls, DrawingMethod method) {
 
 Page::Page(char32_t decimalSeparator)
     : separator_(decimalSeparator), controls_(text_), form_(controls_, decimalSeparator) {
+    // The picture's operations are kept for its SVG.
+    controls_.imageSurface().keepOperations();
     form_.FormCreate();
     form_.FormShow();
     shown_ = formTexts(controls_, DrawingMethod::ThickPerpendicular);
@@ -42,4 +45,11 @@ PageClick Page::click(const StepTexts& inputs) {
                                  separator_)
                        .notes;
     return result;
+}
+
+std::string Page::pictureSvg() {
+    const ImageSurface& image = controls_.imageSurface();
+    SvgDocument svg(image.width(), image.height(), text_);
+    image.paintPicture(svg);
+    return svg.text();
 }

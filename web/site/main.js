@@ -2,7 +2,7 @@
 // view, and draws what the address asks for.
 import createCore from './thickline-core.js';
 import { addressOf, readAddress } from './address.js';
-import { textWidth, drawText } from './canvastext.js';
+import { textWidth, fontBox, drawText } from './canvastext.js';
 import {
   buildControls, fillInputs, readInputs, showFailure, showMessage, showNotes, showSeparator,
 } from './controls.js';
@@ -14,7 +14,7 @@ import { tabs } from './steppanel.js';
 const canvas = document.getElementById('picture');
 
 async function start() {
-  const core = await createCore({ textWidth, drawText });
+  const core = await createCore({ textWidth, fontBox, drawText });
   const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
   const separator = decimalSeparator(languages);
   showSeparator(separator, languages);
