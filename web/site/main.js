@@ -6,6 +6,7 @@ import { textWidth, fontBox, drawText } from './canvastext.js';
 import {
   buildControls, fillInputs, readInputs, showFailure, showMessage, showNotes, showSeparator,
 } from './controls.js';
+import { drawingExports, stepExports } from './exports.js';
 import { decimalSeparator } from './language.js';
 import { followDensity, showPicture } from './picture.js';
 import { StepView } from './step.js';
@@ -27,8 +28,13 @@ async function start() {
   // opens with.
   let lastMethod = 'perp';
 
+  // What the last drawing button drew, which the drawing view saves.
+  let drawn = null;
+  const enableExports = drawingExports(core, () => page, () => drawn, separator, showMessage);
   const draw = (method) => {
     lastMethod = method;
+    drawn = { ...readInputs(), method };
+    enableExports(true);
     const clicked = page.click(method, readInputs());
     showPicture(canvas, page.picture());
     if (!clicked) return;
@@ -41,6 +47,7 @@ async function start() {
   const step = new StepView(core, separator, (inputs, position) => {
     window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position }));
   });
+  stepExports(core, step, showMessage);
   // Opening Step Through fills its inputs afresh from the drawing's.
   const showView = tabs(document.getElementById('views'), (tab) => {
     if (tab.id === 'step-tab') {
@@ -55,6 +62,8 @@ async function start() {
   const showAddress = () => {
     page?.delete();
     page = new core.Page(separator.codePointAt(0));
+    drawn = null;
+    enableExports(false);
     const { inputs, method, step: stepView } = readAddress(window.location.search);
     fillInputs({ ...page.shownInputs(), ...inputs });
     showNotes([]);
