@@ -91,6 +91,8 @@ async function start() {
   window.addEventListener('popstate', showAddress);
   followDensity(canvas);
   showAddress();
+  // The page is ready: what its load time is measured to.
+  performance.mark('thickline-ready');
 }
 
 start().catch((error) => {
