@@ -133,8 +133,7 @@ def drag_times(driver, address, moves, zoomed_in):
     times = [duration for (duration, value), before in zip(measured, ends) if value != before]
     if len(times) < moves // 2:
         raise RuntimeError(f"the drag moved the end point {len(times)} times in {moves} moves")
-    cells = driver.find_element(By.ID, "position-text").text
-    return times, zoom, cells
+    return times, zoom
 
 
 def summary(name, times):
@@ -174,9 +173,10 @@ def main():
           "from 127.0.0.1:")
     print("  " + summary("load, cache off", fresh))
     print("  " + summary("load, cache on", cached))
-    for times, zoom, position in (fitted, zoom_one):
-        print("  " + summary(f"drag of the end point to the painted frame, {cell_count} cells and "
-                             f"more, at {zoom} ({position})", times))
+    for (times, zoom), view in ((fitted, "fitted, every cell shown"),
+                                (zoom_one, "the cells up to the end point's shown")):
+        print("  " + summary(f"drag of the end point to the painted frame at {zoom} ({view}; "
+                             f"{cell_count} cells, two grid points to the right more)", times))
     return 0
 
 
