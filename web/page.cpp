@@ -1,6 +1,7 @@
 #include "web/page.h"
 
 #include "mainwin/inputreading.h"
+#include "web/freshform.h"
 #include "web/svgdocument.h"
 
 namespace {
@@ -26,12 +27,7 @@ Page::Page(char32_t decimalSeparator)
 }
 
 PageClick Page::click(const StepTexts& inputs) {
-    controls_.typeText(EditBox::startedbx, inputs.start);
-    controls_.typeText(EditBox::endedbx, inputs.end);
-    controls_.typeText(EditBox::thickedbx, inputs.thickness);
-    controls_.typeText(EditBox::tvaredbx, inputs.variation);
-    controls_.setPatternIndex(inputs.patternIndex);
-    controls_.setStartPointsOnly(inputs.startPointsOnly);
+    typeTexts(controls_, inputs);
     controls_.clearMessage();
     form_.click(inputs.method);
 

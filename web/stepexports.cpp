@@ -2,25 +2,15 @@
 
 #include "json/drawingjson.h"
 #include "raster/paintrecorder.h"
+#include "stepwin/savelimit.h"
 #include "stepwin/steppicture.h"
 #include "trace/tracereplay.h"
 #include "web/svgdocument.h"
 
-namespace {
-
-constexpr long long kMaxPixels = 64LL << 20;
-
-bool tooLarge(const StepPicture& picture) {
-    const PixelRect b = picture.bounds();
-    return static_cast<long long>(b.right - b.left) * (b.bottom - b.top) > kMaxPixels;
-}
-
-}  // namespace
-
 std::optional<Bitmap> stepPictureBitmap(const TracedLine& traced, int shown, CanvasTextRenderer& text) {
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return std::nullopt;
+    if (tooLargeToSave(picture)) return std::nullopt;
     picture.render(picture.bounds(), shown);
     return *picture.bitmap();
 }
@@ -28,7 +18,7 @@ std::optional<Bitmap> stepPictureBitmap(const TracedLine& traced, int shown, Can
 std::optional<std::string> stepPictureSvg(const TracedLine& traced, int shown, CanvasTextRenderer& text) {
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return std::nullopt;
+    if (tooLargeToSave(picture)) return std::nullopt;
     const PixelRect bounds = picture.bounds();
     SvgDocument svg(bounds.right - bounds.left, bounds.bottom - bounds.top, text);
     picture.renderTo(svg, bounds, shown);
@@ -39,7 +29,7 @@ std::optional<GifAnimation::Result> stepAnimation(const TracedLine& traced, Fram
                                                   CanvasTextRenderer& text) {
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return std::nullopt;
+    if (tooLargeToSave(picture)) return std::nullopt;
     const PixelRect bounds = picture.bounds();
     picture.render(bounds, 0);
     GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);

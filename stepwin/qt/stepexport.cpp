@@ -6,24 +6,14 @@
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/qttextrenderer.h"
 #include "platform/qt/svgdevice.h"
+#include "stepwin/savelimit.h"
 #include "stepwin/steppicture.h"
-
-namespace {
-
-constexpr long long kMaxPixels = 64LL << 20;
-
-bool tooLarge(const StepPicture& picture) {
-    const PixelRect b = picture.bounds();
-    return static_cast<long long>(b.right - b.left) * (b.bottom - b.top) > kMaxPixels;
-}
-
-}  // namespace
 
 QByteArray stepPictureAsPng(const TracedLine& traced, int shown) {
     QtTextRenderer text;
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return {};
+    if (tooLargeToSave(picture)) return {};
     picture.render(picture.bounds(), shown);
     return encodePng(bitmapPicture(*picture.bitmap())).value_or(QByteArray());
 }
@@ -32,7 +22,7 @@ QByteArray stepPictureAsSvg(const TracedLine& traced, int shown) {
     QtTextRenderer text;
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return {};
+    if (tooLargeToSave(picture)) return {};
     const PixelRect bounds = picture.bounds();
     SvgDevice svg(bounds.right - bounds.left, bounds.bottom - bounds.top);
     picture.renderTo(svg, bounds, shown);
@@ -44,7 +34,7 @@ std::optional<QByteArray> stepAnimationAsGif(const TracedLine& traced, bool fram
     QtTextRenderer text;
     StepPicture picture(text);
     picture.setLine(traced);
-    if (tooLarge(picture)) return QByteArray();
+    if (tooLargeToSave(picture)) return QByteArray();
     const PixelRect bounds = picture.bounds();
     picture.render(bounds, 0);
     GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);
