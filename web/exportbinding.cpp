@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "animation/stepanimation.h"
 #include "json/tracejson.h"
 #include "raster/drawingmethod.h"
 #include "web/drawingexports.h"
@@ -88,9 +89,9 @@ val stepSvg(const StepPage& step, int shown) {
 
 val stepGif(const StepPage& step, bool perRun, int frameMs) {
     CanvasTextRenderer text;
-    const std::optional<GifAnimation::Result> gif =
-        stepAnimation(step.traced(), framePer(perRun), frameMs, text);
-    return gif ? gifObject(*gif) : val::null();
+    // Without a progress to stop it, an animation is always made, or its
+    // reason given.
+    return gifObject(*stepAnimation(step.traced(), framePer(perRun), frameMs, text));
 }
 
 std::string stepTraceJson(const StepPage& step) { return traceJson(true, step.traced()); }

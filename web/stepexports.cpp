@@ -25,23 +25,6 @@ std::optional<std::string> stepPictureSvg(const TracedLine& traced, int shown, C
     return svg.text();
 }
 
-std::optional<GifAnimation::Result> stepAnimation(const TracedLine& traced, FramePer per, int frameMs,
-                                                  CanvasTextRenderer& text) {
-    StepPicture picture(text);
-    picture.setLine(traced);
-    if (tooLargeToSave(picture)) return std::nullopt;
-    const PixelRect bounds = picture.bounds();
-    picture.render(bounds, 0);
-    GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    const std::vector<int> counts = frameCellCounts(traced.trace, per);
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const PixelRect changed = picture.advance(counts[i]);
-        animation.addFrame(*picture.bitmap(), i + 1 == counts.size() ? heldFrameMs(frameMs) : frameMs,
-                           changed);
-    }
-    return animation.encode();
-}
-
 std::string stepDrawingJson(const TracedLine& traced) {
     PaintRecorder recorder;
     replayTrace(traced.trace, recorder);

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "animation/framecounts.h"
-#include "animation/gifanimation.h"
 #include "platform/bitmap.h"
 #include "trace/tracedline.h"
 #include "web/canvastextrenderer.h"
@@ -16,11 +14,6 @@
 
 std::optional<Bitmap> stepPictureBitmap(const TracedLine& traced, int shown, CanvasTextRenderer& text);
 std::optional<std::string> stepPictureSvg(const TracedLine& traced, int shown, CanvasTextRenderer& text);
-
-// The walk's animation on that picture, a frame per cell or per run, each
-// frameMs long and the last held.
-std::optional<GifAnimation::Result> stepAnimation(const TracedLine& traced, FramePer per, int frameMs,
-                                                  CanvasTextRenderer& text);
 
 // The cells and links of the drawing, as the renderer's JSON writes them.
 std::string stepDrawingJson(const TracedLine& traced);

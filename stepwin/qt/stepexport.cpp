@@ -1,7 +1,6 @@
 #include "stepwin/qt/stepexport.h"
 
-#include "animation/framecounts.h"
-#include "animation/gifanimation.h"
+#include "animation/stepanimation.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/pngencoding.h"
 #include "platform/qt/qttextrenderer.h"
@@ -30,25 +29,12 @@ QByteArray stepPictureAsSvg(const TracedLine& traced, int shown) {
 }
 
 std::optional<QByteArray> stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs,
-                                             const ExportProgress& progress) {
+                                             const AnimationProgress& progress) {
     QtTextRenderer text;
-    StepPicture picture(text);
-    picture.setLine(traced);
-    if (tooLargeToSave(picture)) return QByteArray();
-    const PixelRect bounds = picture.bounds();
-    picture.render(bounds, 0);
-    GifAnimation animation(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    const std::vector<int> counts =
-        frameCellCounts(traced.trace, framePerRun ? FramePer::run : FramePer::cell);
-    const auto total = static_cast<long long>(counts.size());
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        if (progress && !progress(static_cast<long long>(i), total)) return std::nullopt;
-        const PixelRect changed = picture.advance(counts[i]);
-        animation.addFrame(*picture.bitmap(), i + 1 == counts.size() ? heldFrameMs(frameMs) : frameMs,
-                           changed);
-    }
-    const GifAnimation::Result gif = animation.encode();
-    if (gif.error) return QByteArray();
-    return QByteArray(reinterpret_cast<const char*>(gif.bytes.data()),
-                      static_cast<qsizetype>(gif.bytes.size()));
+    const std::optional<GifAnimation::Result> gif = stepAnimation(
+        traced, framePerRun ? FramePer::run : FramePer::cell, frameMs, text, progress);
+    if (!gif) return std::nullopt;
+    if (gif->error) return QByteArray();
+    return QByteArray(reinterpret_cast<const char*>(gif->bytes.data()),
+                      static_cast<qsizetype>(gif->bytes.size()));
 }

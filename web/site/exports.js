@@ -37,10 +37,6 @@ function png(picture) {
 
 // A GIF's bytes, or the reason it could not be made shown in the message box.
 function gif(result, showMessage) {
-  if (!result) {
-    showMessage('The picture is too large to be saved.');
-    return null;
-  }
   if (result.error) {
     showMessage(`The animation cannot be saved: ${result.error}`);
     return null;
