@@ -2,11 +2,11 @@
 """The web page's own times in headless chromium, from 127.0.0.1: its load
 (navigation to the page drawn and ready, the cache off and on) and, in Step
 Through on a drawing of 3,207 cells (thickness 20 from 0 0 to 150 40),
-fitted, the time from a drag's pointer event to the frame that shows it
-painted. Prints the medians and ranges; the times are the browser's own
-clock (performance.now and the events' time stamps).
+fitted and at zoom 1, the time from a drag's pointer event to the frame
+that shows it painted. Prints the medians and ranges; the times are the
+browser's own clock (performance.now and the events' time stamps).
 
-    page_bench.py --site build/web [--renderer path/to/thickline-render] [--repetitions N]
+    page_bench.py --site build/web --renderer path/to/thickline-render [--repetitions N]
 """
 
 import argparse
@@ -16,7 +16,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
@@ -30,7 +29,8 @@ DRAWING = {"start": "0  0", "end": "150  40", "thickness": "20", "variation": "0
 
 
 def end_cell_index(renderer):
-    """The painting order of the end point's cell, from the renderer."""
+    """The cell count and the painting order of the end point's cell, from
+    the renderer."""
     command = [renderer, "--method", "perp", "--start", DRAWING["start"], "--end", DRAWING["end"],
                "--thickness", DRAWING["thickness"], "--json", "-"]
     cells = json.loads(subprocess.run(command, check=True, capture_output=True).stdout)["cells"]

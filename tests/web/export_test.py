@@ -26,7 +26,6 @@ from page_test import SKIPPED, PageTest, text_boxes
 try:
     from PIL import Image, ImageSequence
     from selenium.webdriver.common.by import By
-    from selenium.webdriver.support.ui import Select
 except ImportError:
     sys.exit(SKIPPED)
 
