@@ -1,7 +1,8 @@
 // The WebAssembly core's drawing, analysis and trace JSON against the
 // native renderer's for the same texts, byte for byte, on seeded inputs of
 // every method: lines in every direction (refused ones too), texts that fall
-// back, every pattern and the start points alone.
+// back, every pattern and the start points alone; and, for the lines the
+// drawing accepts, the drawing and the trace of the page's Step Through.
 //
 //     node --no-experimental-fetch golden_test.js --module thickline-core-node.js \
 //          --renderer path/to/thickline-render [--count N]
@@ -100,6 +101,7 @@ async function main() {
     textWidth: () => 6, fontBox: () => [10, 13], drawText: () => {},
   });
   const separator = '.'.codePointAt(0);
+  const step = new core.StepPage(separator);
   const random = generator(18);
   const cases = methods.flatMap((method) => Array.from({ length: count }, () => inputsOf(random, method)));
   const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'thickline-golden-'));
@@ -117,6 +119,15 @@ async function main() {
         trace: core.drawingTraceJson(inputs, separator),
         analysis: core.drawingJson(inputs, separator, true),
       };
+      // Step Through reads the texts as the buttons do: a line the
+      // drawing accepts is its drawing and trace there too.
+      if (JSON.parse(actual.drawing).accepted) {
+        step.setInputs(inputs);
+        actual.stepDrawing = core.stepDrawingJson(step);
+        actual.stepTrace = core.stepTraceJson(step);
+        expected.stepDrawing = expected.drawing;
+        expected.stepTrace = expected.trace;
+      }
       for (const kind of Object.keys(expected)) {
         compared += 1;
         if (!Buffer.from(actual[kind], 'utf8').equals(expected[kind])) failures.push({ kind, inputs });
