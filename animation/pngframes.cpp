@@ -13,6 +13,7 @@ constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n'
 constexpr std::uint8_t kNoFilter = 0;
 constexpr std::uint8_t kSubFilter = 1;
 constexpr std::size_t kPaletteSize = 256;
+constexpr int kMemoryLevel = 5;
 // The zlib stream's header for the fastest level (CMF 0x78: deflate with a
 // 32 KB window; FLG 0x01: the check bits, fastest).
 constexpr std::array<std::uint8_t, 2> kZlibHeader{0x78, 0x01};
@@ -122,8 +123,10 @@ bool PngFrames::deflateBand(const Bitmap& picture, int band) {
 
     z_stream& z = compressor_->stream;
     if (!compressor_->ready) {
-        // Raw deflate, so that the bands' blocks join into one stream.
-        if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+        // Raw deflate, so that the bands' blocks join into one stream; a
+        // small hash table (memory level 5), since every band clears it and
+        // a larger one finds no more in a band's few kilobytes.
+        if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return false;
         compressor_->ready = true;
     } else if (deflateReset(&z) != Z_OK) {
         return false;

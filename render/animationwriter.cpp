@@ -67,7 +67,8 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
     if (accepted)
         traced = traceLine(options.method, form.thickLine());
     const AnimationOptions& animation = options.animation;
-    write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
+    // The trace's text is as large as the drawing: made only when asked for.
+    if (animation.trace) write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
     if (!animation.gif && !animation.frames) return true;
 
     if (animation.frames) {
