@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/descriptors.h"
+#include "platform/pathparts.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ constexpr std::size_t kQueuedPerWriter = 2;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string withoutTrailingSlashes(std::string path) {
