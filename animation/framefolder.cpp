@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/atomicfile.h"
 #include "platform/descriptors.h"
 #include "platform/pathparts.h"
 
@@ -27,15 +28,6 @@ std::string reasonOf(int error) {
 std::string withoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-// Flushes the folder's entries (the names made or moved in it) to the disk.
-int syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    const int error = fsync(fd) == 0 ? 0 : errno;
-    close(fd);
-    return error;
 }
 
 // Renames from to to, never over something that is there already.
@@ -151,7 +143,7 @@ std::optional<FrameFolder::Failure> FrameFolder::flush() {
         });
     flushers.clear();
     if (failure_) return failure_;
-    if (fsync(temporaryFd_) != 0) return Failure{folder_, reasonOf(errno)};
+    if (const auto failure = syncFolder(temporary_)) return Failure{folder_, *failure};
     return std::nullopt;
 }
 
@@ -162,7 +154,7 @@ std::optional<FrameFolder::Failure> FrameFolder::putInPlace() {
         // The temporary folder is the folder now, and its files are in place.
         temporary_.clear();
         written_.clear();
-        if (const int error = syncFolder(folderOf(folder_))) return Failure{folder_, reasonOf(error)};
+        if (const auto failure = syncFolder(folderOf(folder_))) return Failure{folder_, *failure};
         return std::nullopt;
     }
     for (const std::string& name : written_) {
@@ -170,7 +162,7 @@ std::optional<FrameFolder::Failure> FrameFolder::putInPlace() {
             return Failure{pathOf(name), reasonOf(error)};
         ++moved_;
     }
-    if (const int error = syncFolder(folder_)) return Failure{folder_, reasonOf(error)};
+    if (const auto failure = syncFolder(folder_)) return Failure{folder_, *failure};
     return std::nullopt;
 }
 
