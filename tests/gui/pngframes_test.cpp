@@ -39,9 +39,11 @@ TEST(PngFrames, EachFrameReadsBackAsItsPictureWhateverChanged) {
     // Taller than a band of rows, so that the bands left alone keep their bytes.
     static_assert(23 > PngFrames::kBandRows);
     // Colours whose channels differ, so that a swap or a wrong filter shows;
-    // a row of many colours, where the filter's steps wrap around.
+    // a row of many colours, where the filter's steps wrap around, as the
+    // last row of the first band.
     Bitmap frame(37, 23, Colour{0x20B0F0});
-    for (int x = 0; x < frame.width(); ++x) frame.setPixel(x, 5, Colour{static_cast<std::uint32_t>(x * 0x0B3D17)});
+    for (int x = 0; x < frame.width(); ++x)
+        frame.setPixel(x, PngFrames::kBandRows - 1, Colour{static_cast<std::uint32_t>(x * 0x0B3D17)});
     expectPicture(frames.encode(frame, {0, 0, 37, 23}), frame, 0);
     // Changes, each within its rectangle: a square, a single pixel at the
     // last row's end, nothing, a whole row.
