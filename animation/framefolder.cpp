@@ -30,10 +30,15 @@ std::string withoutTrailingSlashes(std::string path) {
     return path;
 }
 
-// Renames from to to, never over something that is there already.
+// Renames from to to, never over something that is there already. A file
+// system that cannot refuse to replace (EINVAL) gets a look first instead.
 int renameNew(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
     if (renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    return errno;
+    if (errno != EINVAL) return errno;
+    struct stat st {};
+    if (fstatat(toFolder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
