@@ -44,6 +44,7 @@
 #include "stepwin/stepgridview.h"
 #include "stepwin/stephelpdialog.h"
 #include "stepwin/stepmarks.h"
+#include "stepwin/stepoverlay.h"
 #include "stepwin/steptimeline.h"
 #include "stepwin/sweepchartdialog.h"
 #include "stepwin/walklisting.h"
@@ -92,34 +93,6 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A text whose blanks do not break: a line wraps only between such texts.
-QString unbroken(QString s) { return s.replace(QLatin1Char(' '), QChar(0x00A0)); }
-
-QString figuresText(const CoverageFigures& f, char32_t separator) {
-    const auto figure = [](std::string_view label, const QString& value) {
-        return unbroken(text(label) + QStringLiteral(": ") + value);
-    };
-    QString area = QString::number(f.bandArea, 'f', 2);
-    area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
-    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QChar(0x00A0) +
-                           QLatin1Char('(') + figure(kBandAreaLabel, area) + QLatin1Char(')'),
-                       figure(kIdealLabel, QString::number(f.ideal)),
-                       figure(kMissingLabel, QString::number(f.missing)),
-                       figure(kExtraLabel, QString::number(f.extra)),
-                       figure(kRepaintedLabel, QString::number(f.repainted))}
-        .join(QStringLiteral("   "));
-}
-
-QString refusalText(IdealBand::Refusal refusal) {
-    switch (refusal) {
-    case IdealBand::Refusal::notFirstOctant: return QObject::tr("Not analysed: the line is not drawn");
-    case IdealBand::Refusal::notANumber:
-        return QObject::tr("Not analysed: a thickness is not a number");
-    case IdealBand::Refusal::tooLarge: return QObject::tr("Not analysed: the band is too large");
-    }
-    return {};
-}
-
 // A legend entry: a square of the colour and its text, held together so
 // that the legend breaks only between entries.
 QString legendEntry(Colour c, std::string_view caption) {
@@ -149,11 +122,6 @@ QTextCursor cellContents(const QTextTableCell& cell) {
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return cursor;
-}
-
-void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
-              bool painted = true) {
-    for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
 }
 
 }  // namespace
@@ -460,54 +428,20 @@ void StepThroughWindow::redraw() {
 }
 
 void StepThroughWindow::updateOverlay() {
-    const bool band = idealBand_ && idealBand_->isChecked();
-    const bool compare = compare_ && compare_->isChecked();
-    GridOverlay overlay;
+    StepViewOptions options;
+    options.idealBand = idealBand_ && idealBand_->isChecked();
+    options.compare = compare_ && compare_->isChecked();
+    StepOverlay overlay = stepOverlay(traced_, thickLine(), options, separator_);
     QStringList figures;
+    for (const std::u32string& line : overlay.figures) figures << toQString(line);
     QString legend;
-    if (band) {
-        const auto analysed = analyseTracedLine(traced_);
-        if (const auto* a = std::get_if<StepAnalysis>(&analysed)) {
-            overlay.outline = a->outline;
-            overlay.idealLine = GridOverlay::Segment{a->lineStart, a->lineEnd};
-            if (!compare) {
-                addMarks(overlay, a->analysis.coveredCells, kCoveredColour);
-                addMarks(overlay, a->analysis.extraCells, kExtraColour);
-                addMarks(overlay, a->analysis.missingCells, kMissingColour, false);
-                figures << figuresText(a->analysis.figures, separator_);
-                legend += legendEntry(kCoveredColour, kCoveredLegend) +
-                          legendEntry(kExtraColour, kExtraLegend) +
-                          legendEntry(kMissingColour, kMissingLegend);
-            }
-        } else if (!compare) {
-            figures << refusalText(std::get<IdealBand::Refusal>(analysed));
-        }
-        legend += legendEntry(kBandOutlineColour, kBandOutlineLegend) +
-                  legendEntry(kIdealLineColour, kIdealLineLegend);
-    }
-    if (compare) {
-        // Both thick walks of the same inputs, each held against its band.
-        const ThickLine line = thickLine();
-        const TracedLine perpendicular = traceLine(DrawingMethod::ThickPerpendicular, line);
-        const TracedLine parallel = traceLine(DrawingMethod::ThickParallel, line);
-        for (const TracedLine* walk : {&perpendicular, &parallel}) {
-            const auto analysed = analyseTracedLine(*walk);
-            const auto* a = std::get_if<StepAnalysis>(&analysed);
-            figures << unbroken(text(methodCaption(walk->method)) + QLatin1Char(':')) +
-                           QStringLiteral("   ") +
-                           (a ? figuresText(a->analysis.figures, separator_)
-                              : refusalText(std::get<IdealBand::Refusal>(analysed)));
-        }
-        addMarks(overlay, cellsOnlyIn(perpendicular, parallel), kOnlyPerpendicularColour);
-        addMarks(overlay, cellsOnlyIn(parallel, perpendicular), kOnlyParallelColour);
-        legend = legendEntry(kOnlyPerpendicularColour, kOnlyPerpendicularLegend) +
-                 legendEntry(kOnlyParallelColour, kOnlyParallelLegend) + legend;
-    }
+    for (const LegendEntry& entry : overlay.legend) legend += legendEntry(entry.colour, entry.caption);
     figures_->setText(figures.join(QLatin1Char('\n')));
     legend_->setText(legend);
-    figures_->setVisible(band || compare);
-    legend_->setVisible(band || compare);
-    overlay_ = std::move(overlay);
+    const bool shown = options.idealBand || options.compare;
+    figures_->setVisible(shown);
+    legend_->setVisible(shown);
+    overlay_ = std::move(overlay.grid);
     showOverlay(timeline_->position());
 }
 
@@ -546,7 +480,7 @@ void StepThroughWindow::showSweepChart() {
     if (std::holds_alternative<SweepStopped>(sweep)) return;
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
         showMessageDialog(this, tr("Cannot chart the sweep: %1")
-                                    .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
+                                    .arg(toQString(refusalText(*refusal)).section(QStringLiteral(": "), 1)));
         return;
     }
     if (!chartDialog_) chartDialog_ = new SweepChartDialog(this);
