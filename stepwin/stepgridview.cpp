@@ -27,7 +27,6 @@ int nearestZoom(double zoom) {
         if (std::abs(std::log(kZooms[i] / zoom)) < std::abs(std::log(kZooms[best] / zoom))) best = i;
     return best;
 }
-constexpr int kOverlayPen = 2;
 
 QRect toQRect(PixelRect r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -328,12 +327,12 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
     if (!overlay_.outline.empty()) {
         QPolygonF outline;
         for (const BandCorner& corner : overlay_.outline) outline << at(corner);
-        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPen));
+        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPenWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(outline);
     }
     if (overlay_.idealLine) {
-        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
+        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPenWidth));
         painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
     }
     for (const GridOverlay::Mark& mark : overlay_.marks) {

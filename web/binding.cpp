@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/analysisstyle.h"
 #include "analysis/sweepstyle.h"
 #include "mainwin/helptext.h"
 #include "raster/drawingmethod.h"
@@ -236,6 +237,33 @@ val stepOverlayTexts(const StepPage& step) {
         item.set("caption", widen(entry.caption));
         return item;
     }));
+    return object;
+}
+
+// The band's outline and the ideal line of the overlay in picture pixels
+// (the middle of a centre's pixel for a grid point), with their colours;
+// an empty outline and a null line when they are not shown.
+val stepOverlayShapes(const StepPage& step) {
+    const GridOverlay& overlay = step.overlay().grid;
+    const ImagePoint origin = step.picture().centre({0, 0});
+    const auto at = [origin](BandCorner c) {
+        val point = val::object();
+        point.set("x", origin.x + 0.5 + c.x * StepPicture::kPitch);
+        point.set("y", origin.y + 0.5 - c.y * StepPicture::kPitch);
+        return point;
+    };
+    val object = val::object();
+    object.set("outline", arrayOf(overlay.outline, at));
+    object.set("outlineColour", colourHex(kBandOutlineColour));
+    object.set("idealLine", val::null());
+    if (overlay.idealLine) {
+        val line = val::array();
+        line.call<void>("push", at(overlay.idealLine->from));
+        line.call<void>("push", at(overlay.idealLine->to));
+        object.set("idealLine", line);
+    }
+    object.set("idealLineColour", colourHex(kIdealLineColour));
+    object.set("penWidth", kOverlayPenWidth);
     return object;
 }
 
@@ -471,6 +499,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
         .function("positionText", &timelineText)
         .function("setView", &setStepView)
         .function("overlayTexts", &stepOverlayTexts)
+        .function("overlayShapes", &stepOverlayShapes)
         .function("fillNumbers", &stepFillNumbers)
         .function("errorPlot", &stepErrorPlot);
     emscripten::function("zooms", &zooms);

@@ -1,11 +1,7 @@
 #include "web/steppage.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
-#include "analysis/analysisstyle.h"
-#include "platform/linepixels.h"
 #include "stepwin/decisions.h"
 
 namespace {
@@ -70,7 +66,6 @@ const Bitmap& StepPage::render(PixelRect region, int shown) {
         paintRunTint(region, shown);
         paintFrame(region, picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
     }
-    paintOutline(region);
     for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(region, mark.cell, mark.colour, mark.painted);
     if (current) paintCandidates(region, shown);
     return *marked_;
@@ -86,31 +81,6 @@ void StepPage::paintFill(PixelRect region, int shown) {
                        square.bottom - region.top},
                       cell.colour);
     }
-}
-
-void StepPage::paintOutline(PixelRect region) {
-    // Grid coordinates to picture pixels: the middle of a centre's pixel,
-    // and a pen two pixels wide from there, as the window's painter strokes.
-    const ImagePoint origin = picture_.centre({0, 0});
-    const auto at = [&](BandCorner c) {
-        return ImagePoint{static_cast<int>(std::floor(origin.x + c.x * StepPicture::kPitch)) - region.left,
-                          static_cast<int>(std::floor(origin.y - c.y * StepPicture::kPitch)) - region.top};
-    };
-    const auto stroke = [&](BandCorner from, BandCorner to, Colour colour) {
-        const ImagePoint a = at(from);
-        const ImagePoint b = at(to);
-        const bool xMajor = std::abs(b.x - a.x) >= std::abs(b.y - a.y);
-        const auto plot = [&](int x, int y) {
-            marked_->setPixel(x, y, colour);
-            marked_->setPixel(x + (xMajor ? 0 : 1), y + (xMajor ? 1 : 0), colour);
-        };
-        forEachLinePixel(a, b, marked_->width(), marked_->height(), plot);
-        plot(b.x, b.y);
-    };
-    const std::vector<BandCorner>& outline = overlay_.grid.outline;
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        stroke(outline[i], outline[(i + 1) % outline.size()], kBandOutlineColour);
-    if (overlay_.grid.idealLine) stroke(overlay_.grid.idealLine->from, overlay_.grid.idealLine->to, kIdealLineColour);
 }
 
 void StepPage::paintMark(PixelRect region, GridPoint cell, Colour colour, bool painted) {

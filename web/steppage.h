@@ -35,14 +35,14 @@ public:
     // Region, in picture pixels, with the walk's first `shown` cells (their
     // squares filled with their colours and without their numbers under
     // Fill Cells), the current one framed, the rest of its run tinted, the
-    // overlay and the candidates of the decision at it marked, as the
-    // window's grid paints them. Valid until the next call.
+    // overlay's cells and the candidates of the decision at it marked, as
+    // the window's grid paints them; the page draws the band's outline and
+    // the ideal line over it. Valid until the next call.
     const Bitmap& render(PixelRect region, int shown);
 
 private:
     void updateOverlay();
     void paintFill(PixelRect region, int shown);
-    void paintOutline(PixelRect region);
     void paintMark(PixelRect region, GridPoint cell, Colour colour, bool painted);
     void paintRunTint(PixelRect region, int shown);
     void paintFrame(PixelRect region, ImagePoint centre);

@@ -45,7 +45,7 @@ export class StepView {
     }
     for (const name of core.patternNames()) form.patternList.add(new Option(name));
     this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
-      (which, point) => this.moveEndPoint(which, point), () => this.overlay.paintNumbers());
+      (which, point) => this.moveEndPoint(which, point), () => this.overlay.paint());
     this.overlay = new StepOverlay(this.step, this.grid);
     this.timeline = new Timeline((position) => this.showPosition(position));
     this.chart = new ErrorChart(element('terms-chart'), (position) => this.timeline.setPosition(position));
@@ -69,7 +69,7 @@ export class StepView {
     const { fill, band, compare, terms } = this.options();
     this.overlay.filled = fill;
     this.step.setView(fill, band, compare);
-    this.overlay.showTexts();
+    this.overlay.update();
     element('terms-area').hidden = !terms;
     if (terms) this.chart.setPlot((columns) => this.step.errorPlot(columns), this.timeline.position);
     this.grid.requestPaint();
@@ -108,7 +108,7 @@ export class StepView {
     const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
     this.grid.lineChanged(line, position);
     this.timeline.setCells(line.cellCount, line.runStarts, position);
-    this.overlay.showTexts();
+    this.overlay.update();
     if (optionBoxes.terms.checked) this.chart.setPlot((columns) => this.step.errorPlot(columns), position);
     this.showPosition(position);
     clearTimeout(this.runsTimer);

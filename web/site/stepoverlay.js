@@ -1,11 +1,13 @@
 // What the view options lay over the Step Through grid beside the core's
-// picture: the overlay's legend and figures above the grid, and the
-// numbers of filled cells, written in device pixels over the picture. The
-// rings, squares, outline and ideal line are in the core's picture; every
-// text, size and colour comes from the core.
+// picture: the overlay's legend and figures above the grid, and over the
+// picture, at the device's resolution, the band's outline, the ideal line
+// and the numbers of filled cells. The rings and squares of the overlay
+// are in the core's picture; every text, size and colour comes from the
+// core.
+
+import { svgElement } from './errorchart.js';
 
 const element = (id) => document.getElementById(id);
-const svgNamespace = 'http://www.w3.org/2000/svg';
 
 // Measures text as the numbers are written: bold, in the core's face.
 function measurer(face) {
@@ -22,12 +24,15 @@ export class StepOverlay {
     this.step = step;
     this.grid = grid;
     this.filled = false;
+    this.shapes = null;
     this.measure = measurer('Liberation Sans');
-    this.numbers = element('fill-numbers');
+    this.svg = element('grid-overlay');
   }
 
-  // Shows the overlay's legend and figures, hidden while it has none.
-  showTexts() {
+  // The overlay has changed: shows its legend and figures, hidden while it
+  // has none.
+  update() {
+    this.shapes = this.step.overlayShapes();
     const { figures, legend } = this.step.overlayTexts();
     element('step-legend').replaceChildren(...legend.map(({ colour, caption }) => {
       const item = document.createElement('li');
@@ -57,26 +62,36 @@ export class StepOverlay {
     return this.filled && this.fillNumbers().size === 0;
   }
 
-  // Writes the numbers of the filled cells in view where the grid shows
-  // their squares, after each paint of the grid.
-  paintNumbers() {
+  // Draws the outline, the line and the numbers where the grid shows the
+  // picture, after each paint of the grid.
+  paint() {
     const grid = this.grid;
-    if (!this.filled || !grid.bounds) {
-      this.numbers.replaceChildren();
-      return;
-    }
-    const { size, face, numbers } = this.fillNumbers(grid.visibleRegion());
+    if (!grid.bounds || !this.shapes) return;
     const r = grid.ratio();
     const o = grid.origin();
-    this.numbers.replaceChildren(...numbers.map(({ x, y, text, colour }) => {
-      const number = document.createElementNS(svgNamespace, 'text');
-      number.setAttribute('x', String(((x - grid.bounds.left) * grid.zoom + o.x) / r));
-      number.setAttribute('y', String(((y - grid.bounds.top) * grid.zoom + o.y) / r));
-      number.setAttribute('fill', colour);
-      number.textContent = text;
-      return number;
-    }));
-    this.numbers.style.fontFamily = `"${face}"`;
-    this.numbers.style.fontSize = `${size / r}px`;
+    // Picture pixels to the canvas's CSS pixels.
+    const x = (px) => ((px - grid.bounds.left) * grid.zoom + o.x) / r;
+    const y = (py) => ((py - grid.bounds.top) * grid.zoom + o.y) / r;
+    const parts = [];
+    const { outline, idealLine, penWidth } = this.shapes;
+    const pen = { fill: 'none', 'stroke-width': penWidth * grid.zoom / r };
+    if (outline.length) {
+      parts.push(svgElement('polygon', { ...pen, stroke: this.shapes.outlineColour, id: 'band-outline',
+        points: outline.map((p) => `${x(p.x)},${y(p.y)}`).join(' ') }));
+    }
+    if (idealLine) {
+      const [from, to] = idealLine;
+      parts.push(svgElement('line', { ...pen, stroke: this.shapes.idealLineColour, id: 'ideal-line',
+        x1: x(from.x), y1: y(from.y), x2: x(to.x), y2: y(to.y) }));
+    }
+    if (this.filled) {
+      const { size, face, numbers } = this.fillNumbers(grid.visibleRegion());
+      const font = { 'font-family': face, 'font-size': size / r };
+      for (const number of numbers) {
+        parts.push(svgElement('text', { ...font, x: x(number.x), y: y(number.y), fill: number.colour },
+          number.text));
+      }
+    }
+    this.svg.replaceChildren(...parts);
   }
 }

@@ -6,9 +6,9 @@
 
 import { dashes, strokeSample, svgElement } from './errorchart.js';
 
-const width = 900;
-const height = 460;
-const plot = { left: 70, top: 16, right: width - 20, bottom: height - 56 };
+// The charts take the dialog's width, so that their texts keep their size
+// on a phone; their height follows, within limits.
+const margins = { left: 58, top: 12, right: 14, bottom: 46 };
 
 // A marker of a series at x, y.
 function marker({ marker: shape, colour, filled }, x, y) {
@@ -20,7 +20,9 @@ function marker({ marker: shape, colour, filled }, x, y) {
   }
 }
 
-function chartFigure(sweep, chart) {
+function chartFigure(sweep, chart, width) {
+  const height = Math.round(Math.min(Math.max(width * 0.5, 240), 460));
+  const plot = { left: margins.left, top: margins.top, right: width - margins.right, bottom: height - margins.bottom };
   const figure = document.createElement('figure');
   figure.className = 'sweep-chart';
   const caption = document.createElement('figcaption');
@@ -90,7 +92,8 @@ export class SweepChart {
         refusal.textContent = sweep.refusal;
         this.area.replaceChildren(refusal);
       } else {
-        this.area.replaceChildren(...sweep.charts.map((chart) => chartFigure(sweep, chart)));
+        const width = Math.max(260, Math.min(900, this.area.clientWidth));
+        this.area.replaceChildren(...sweep.charts.map((chart) => chartFigure(sweep, chart, width)));
       }
       this.area.setAttribute('aria-busy', 'false');
     }));
