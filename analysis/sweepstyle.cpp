@@ -79,15 +79,17 @@ std::vector<double> axisTicks(double lowest, double highest, int count) {
     const double span = std::max(highest - lowest, 1.0);
     const double rough = span / std::max(count, 1);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (rough <= factor * power) {
-            step = factor * power;
+    double factor = 10;
+    for (const double f : {1.0, 2.0, 5.0})
+        if (rough <= f * power) {
+            factor = f;
             break;
         }
+    // A tick below 1 divides by a whole power of ten, so that 3 · 0.2 is
+    // written 0.6.
+    const auto tick = [factor, power](double i) { return power >= 1 ? i * factor * power : i * factor / (1 / power); };
+    const double step = factor * power;
     std::vector<double> ticks;
-    const double first = std::floor(lowest / step);
-    const double last = std::ceil(highest / step);
-    for (double i = first; i <= last; ++i) ticks.push_back(i * step);
+    for (double i = std::floor(lowest / step); i <= std::ceil(highest / step); ++i) ticks.push_back(tick(i));
     return ticks;
 }
