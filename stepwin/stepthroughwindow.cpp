@@ -41,6 +41,7 @@
 #include "stepwin/errorplotview.h"
 #include "stepwin/stepexport.h"
 #include "stepwin/stepanalysis.h"
+#include "stepwin/stepcaptions.h"
 #include "stepwin/stepgridview.h"
 #include "stepwin/stephelpdialog.h"
 #include "stepwin/stepmarks.h"
@@ -140,25 +141,25 @@ StepThroughWindow::~StepThroughWindow() = default;
 void StepThroughWindow::createControls() {
     auto* bar = addToolBar(tr("Inputs"));
     bar->setMovable(false);
-    bar->addWidget(new QLabel(tr("Method "), bar));
+    bar->addWidget(new QLabel(toQString(kMethodCaption) + QLatin1Char(' '), bar));
     method_ = new QComboBox(bar);
     for (const DrawingMethod m : kDrawingMethods)
         method_->addItem(QString::fromUtf8(methodCaption(m).data(),
                                            static_cast<int>(methodCaption(m).size())));
-    method_->setAccessibleName(tr("Method"));
+    method_->setAccessibleName(toQString(kMethodCaption));
     bar->addWidget(method_);
     bar->addSeparator();
-    start_ = addEdit(bar, tr("Start"), 70);
-    end_ = addEdit(bar, tr("End"), 70);
-    thickness_ = addEdit(bar, tr("Thickness"), 60);
-    variation_ = addEdit(bar, tr("Variation"), 60);
-    bar->addWidget(new QLabel(tr("Pattern "), bar));
+    start_ = addEdit(bar, toQString(kStartCaption), 70);
+    end_ = addEdit(bar, toQString(kEndCaption), 70);
+    thickness_ = addEdit(bar, toQString(kThicknessCaption), 60);
+    variation_ = addEdit(bar, toQString(kVariationCaption), 60);
+    bar->addWidget(new QLabel(toQString(kPatternCaption) + QLatin1Char(' '), bar));
     pattern_ = new QComboBox(bar);
     pattern_->addItems(patternNames());
-    pattern_->setAccessibleName(tr("Pattern"));
+    pattern_->setAccessibleName(toQString(kPatternCaption));
     bar->addWidget(pattern_);
     bar->addSeparator();
-    startPointsOnly_ = new QCheckBox(tr("Start points only"), bar);
+    startPointsOnly_ = new QCheckBox(toQString(kStartPointsOnlyCaption), bar);
     bar->addWidget(startPointsOnly_);
 
     auto* area = new QWidget(this);
@@ -174,13 +175,13 @@ void StepThroughWindow::createControls() {
     figures_->setWordWrap(true);
     figures_->setContentsMargins(6, 0, 6, 0);
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    figures_->setAccessibleName(tr("Figures"));
+    figures_->setAccessibleName(toQString(kFiguresCaption));
     figures_->hide();
     legend_ = new QLabel(area);
     legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
     legend_->setContentsMargins(6, 0, 6, 0);
-    legend_->setAccessibleName(tr("Legend"));
+    legend_->setAccessibleName(toQString(kLegendCaption));
     legend_->hide();
     timeline_ = new StepTimeline(area);
     layout->addWidget(note_);
@@ -192,7 +193,7 @@ void StepThroughWindow::createControls() {
     createKeys(area);
 
     auto* side = new QSplitter(Qt::Vertical, this);
-    decisions_ = makeTextPanel(side, tr("Decisions"));
+    decisions_ = makeTextPanel(side, toQString(kDecisionsCaption));
     side->setMinimumWidth(420);
     runs_ = new QTableView(side);
     runsModel_ = new DecisionTableModel(separator_, runs_);
@@ -201,7 +202,7 @@ void StepThroughWindow::createControls() {
     runs_->setSelectionMode(QAbstractItemView::SingleSelection);
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
-    runs_->setAccessibleName(tr("Runs"));
+    runs_->setAccessibleName(toQString(kRunsCaption));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     // Column widths are measured on the rows in view only: measuring a
     // thousand rows took longer than the rest of a drag.
@@ -212,20 +213,20 @@ void StepThroughWindow::createControls() {
     // The panel's lines first: two thirds of the height to them.
     side->setStretchFactor(0, 2);
     side->setStretchFactor(1, 1);
-    decisionsDock_ = addDock(*this, tr("Decisions"), QStringLiteral("decisions"), side,
+    decisionsDock_ = addDock(*this, toQString(kDecisionsCaption), QStringLiteral("decisions"), side,
                              Qt::RightDockWidgetArea);
     // The algorithm shares the decisions' place, a tab each.
     algorithm_ = new QTextBrowser(this);
     algorithm_->setFocusPolicy(Qt::NoFocus);
-    algorithm_->setAccessibleName(tr("Algorithm"));
+    algorithm_->setAccessibleName(toQString(kAlgorithmCaption));
     // The listing is rewritten in place on every step; nothing to undo.
     algorithm_->document()->setUndoRedoEnabled(false);
-    algorithmDock_ = addDock(*this, tr("Algorithm"), QStringLiteral("algorithm"), algorithm_,
+    algorithmDock_ = addDock(*this, toQString(kAlgorithmCaption), QStringLiteral("algorithm"), algorithm_,
                              Qt::RightDockWidgetArea);
     tabifyDockWidget(decisionsDock_, algorithmDock_);
     decisionsDock_->raise();
     plot_ = new ErrorPlotView(this);
-    plotDock_ = addDock(*this, tr("Error Terms"), QStringLiteral("errorterms"), plot_,
+    plotDock_ = addDock(*this, toQString(kErrorTermsCaption), QStringLiteral("errorterms"), plot_,
                         Qt::BottomDockWidgetArea);
     // The grid's column reaches down to the window's bottom; the chart sits
     // under the grid, beside the decisions.
@@ -279,9 +280,9 @@ void StepThroughWindow::createActions() {
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fit = viewMenu->addAction(tr("Fit Drawing"));
+    QAction* fit = viewMenu->addAction(toQString(kFitDrawingCaption));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);
-    fill_ = viewMenu->addAction(tr("Fill Cells"));
+    fill_ = viewMenu->addAction(toQString(kFillCellsCaption));
     fill_->setCheckable(true);
     fill_->setShortcut(Qt::CTRL | Qt::Key_F);
     connect(zoomIn, &QAction::triggered, view_, &StepGridView::zoomIn);
@@ -289,13 +290,13 @@ void StepThroughWindow::createActions() {
     connect(fit, &QAction::triggered, view_, &StepGridView::fitLine);
     connect(fill_, &QAction::toggled, view_, &StepGridView::setFilled);
     viewMenu->addSeparator();
-    idealBand_ = viewMenu->addAction(tr("Ideal Band"));
+    idealBand_ = viewMenu->addAction(toQString(kIdealBandCaption));
     idealBand_->setCheckable(true);
     idealBand_->setShortcut(Qt::CTRL | Qt::Key_B);
-    compare_ = viewMenu->addAction(tr("Compare Methods"));
+    compare_ = viewMenu->addAction(toQString(kCompareMethodsCaption));
     compare_->setCheckable(true);
     compare_->setShortcut(Qt::CTRL | Qt::Key_M);
-    sweepChart_ = viewMenu->addAction(tr("Sweep Chart\u2026"));
+    sweepChart_ = viewMenu->addAction(toQString(kSweepChartCaption));
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(sweepChart_, &QAction::triggered, this, &StepThroughWindow::showSweepChart);
@@ -471,7 +472,7 @@ void StepThroughWindow::showSweepChart() {
     inputs.thickvar = line.thickvar;
     // Thick bands take seconds: the cursor says the window is busy, and a
     // dialog how far the sweep has come.
-    WorkProgress progress(tr("Drawing the sweep\u2026"), this);
+    WorkProgress progress(toQString(kSweepProgressText), this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto sweep = sweepAngles(inputs, [&progress](std::size_t done, std::size_t total) {
         return progress.update(static_cast<long long>(done), static_cast<long long>(total));

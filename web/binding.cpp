@@ -22,6 +22,7 @@
 #include "stepwin/decisions.h"
 #include "stepwin/errorplot.h"
 #include "stepwin/fillnumbers.h"
+#include "stepwin/stepcaptions.h"
 #include "stepwin/stepoverlay.h"
 #include "stepwin/stepzooms.h"
 #include "stepwin/walklisting.h"
@@ -451,6 +452,13 @@ val sweepCharts(val inputs, int decimalSeparator) {
     return object;
 }
 
+// The Step Through window's captions by their names.
+val stepCaptions() {
+    val object = val::object();
+    for (const auto& [name, caption] : kStepCaptions) object.set(std::string(name), std::u32string(caption));
+    return object;
+}
+
 std::u32string stepZoomText(double zoom, bool fillNumbersLeftOut) { return zoomText(zoom, fillNumbersLeftOut); }
 
 val zooms() {
@@ -505,6 +513,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
     emscripten::function("zooms", &zooms);
     emscripten::function("zoomText", &stepZoomText);
     emscripten::function("sweepCharts", &sweepCharts);
+    emscripten::function("stepCaptions", &stepCaptions);
     emscripten::function("methods", &methods);
     emscripten::function("patternNames", &patternNames);
     emscripten::function("helpText", &helpText);

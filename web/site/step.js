@@ -38,6 +38,14 @@ export class StepView {
     this.onRest = onRest;
     this.restTimer = 0;
     this.step = new core.StepPage(separator.codePointAt(0));
+    // The window's captions: as texts, and as the names of what has none.
+    const captions = core.stepCaptions();
+    for (const shown of document.querySelectorAll('#step [data-caption], #sweep-dialog [data-caption]')) {
+      shown.textContent = captions[shown.dataset.caption];
+    }
+    for (const named of document.querySelectorAll('#step [data-label]')) {
+      named.setAttribute('aria-label', captions[named.dataset.label]);
+    }
     this.methodKeys = [];
     for (const method of core.methods()) {
       methodList.add(new Option(method.caption));

@@ -80,7 +80,7 @@ export class SweepChart {
   // why there are none.
   show(inputs) {
     const busy = document.createElement('p');
-    busy.textContent = 'Drawing the sweep\u2026';
+    busy.textContent = this.core.stepCaptions().sweepProgress;
     this.area.replaceChildren(busy);
     this.area.setAttribute('aria-busy', 'true');
     if (!this.dialog.open) this.dialog.showModal();
