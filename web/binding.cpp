@@ -316,7 +316,8 @@ val styleObject(const PlotStyle& style) {
 
 // A band of the error terms' chart: its range with the texts of its ends
 // and of a marked value, and its series, each with the cells that draw its
-// curve over `columns` columns as [cell, value, cell, value, ...].
+// curve over `columns` columns as a Float64Array [cell, value, cell,
+// value, ...].
 val plotBand(const std::vector<std::pair<const ErrorPlot::Series*, PlotStyle>>& series, double extra,
              std::size_t columns) {
     std::vector<const ErrorPlot::Series*> all;
@@ -330,12 +331,15 @@ val plotBand(const std::vector<std::pair<const ErrorPlot::Series*, PlotStyle>>& 
     band.set("series", arrayOf(series, [columns](const auto& entry) {
         val curve = styleObject(entry.second);
         curve.set("name", entry.first->name);
-        val points = val::array();
+        std::vector<double> points;
         for (const std::size_t i : plottedCells(entry.first->values, columns)) {
-            points.call<void>("push", static_cast<double>(i));
-            points.call<void>("push", entry.first->values[i]);
+            points.push_back(static_cast<double>(i));
+            points.push_back(entry.first->values[i]);
         }
-        curve.set("points", points);
+        // A copy of the values, made at once: a push a point took a tenth
+        // of the time of a drag on a long drawing.
+        curve.set("points", val::global("Float64Array")
+                                .new_(emscripten::typed_memory_view(points.size(), points.data())));
         return curve;
     }));
     return band;

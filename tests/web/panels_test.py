@@ -216,6 +216,12 @@ class FillCells(Panels):
 
 
 class ErrorTerms(Panels):
+    def open_step(self, *inputs):
+        # The chart is drawn once the inputs rest.
+        super().open_step(*inputs)
+        WebDriverWait(self.driver, 5).until(
+            lambda driver: self.box("terms-chart").get_attribute("aria-busy") == "false")
+
     def band_labels(self):
         return self.driver.execute_script(
             "return [...document.querySelectorAll('#terms-chart text')].map((t) => t.textContent);")

@@ -41,11 +41,18 @@ export class ErrorChart {
     new ResizeObserver(() => this.redraw()).observe(svg);
   }
 
-  // step.errorPlot for the chart's width, shown at position.
+  // plotOf(columns): the plot for the chart's width, shown at position;
+  // null while the line is changing, which leaves the old curves without
+  // their bar until the new plot comes.
   setPlot(plotOf, position) {
     this.plotOf = plotOf;
     this.position = position;
-    this.redraw();
+    this.svg.setAttribute('aria-busy', String(!plotOf));
+    if (plotOf) {
+      this.redraw();
+    } else {
+      this.bar?.setAttribute('visibility', 'hidden');
+    }
   }
 
   area() {
@@ -103,7 +110,7 @@ export class ErrorChart {
 
   setPosition(position) {
     this.position = position;
-    if (!this.bar) return;
+    if (!this.bar || !this.plotOf) return;
     const shown = position > 0 && position <= this.plot.cellCount;
     this.bar.setAttribute('visibility', shown ? 'visible' : 'hidden');
     if (shown) {

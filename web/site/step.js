@@ -79,9 +79,13 @@ export class StepView {
     this.step.setView(fill, band, compare);
     this.overlay.update();
     element('terms-area').hidden = !terms;
-    if (terms) this.chart.setPlot((columns) => this.step.errorPlot(columns), this.timeline.position);
+    if (terms) this.showChart();
     this.grid.requestPaint();
     this.showZoom();
+  }
+
+  showChart() {
+    this.chart.setPlot((columns) => this.step.errorPlot(columns), this.timeline.position);
   }
 
   inputs() {
@@ -117,11 +121,14 @@ export class StepView {
     this.grid.lineChanged(line, position);
     this.timeline.setCells(line.cellCount, line.runStarts, position);
     this.overlay.update();
-    if (optionBoxes.terms.checked) this.chart.setPlot((columns) => this.step.errorPlot(columns), position);
     this.showPosition(position);
     clearTimeout(this.runsTimer);
     element('runs').setAttribute('aria-busy', 'true');
+    // The chart waits with the table: on a long drawing it took a tenth of
+    // a drag's frame.
+    this.chart.setPlot(null, position);
     this.runsTimer = setTimeout(() => {
+      if (optionBoxes.terms.checked) this.showChart();
       showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
       element('runs').setAttribute('aria-busy', 'false');
       this.showRun();
