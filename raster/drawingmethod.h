@@ -3,16 +3,21 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "raster/cellpainter.h"
 #include "raster/thickline.h"
+#include "raster/thinline.h"
+#include "raster/walkterm.h"
 
-// The drawing methods the program offers, one button each. A new method is
-// added here, to kDrawingMethods, with its description (methodDescription)
-// and its walk (drawLine); every other place that treats the methods apart
-// does so in a switch without default, which the compiler then names.
+// The drawing methods the program offers. A new method is added here: to
+// the enum, to kDrawingMethods and to methodDescription, with its walk in
+// raster/. The rest of the program reads the description; the few places
+// that must be written anew for a method (its decision texts, its
+// pseudo-code, its inlined walk, its chart marker) switch over the method
+// without default, so the compiler (-Wswitch) names each.
 enum class DrawingMethod { ThinLine, ThickPerpendicular, ThickParallel };
 
 // Every method, in the order of the window's buttons.
@@ -37,23 +42,56 @@ static_assert([] {
     return true;
 }());
 
-// What the program shows and reads of a method besides its walk.
+// What the program shows, reads and records of a method besides the
+// decision texts.
 struct MethodDescription {
     std::string_view caption;  // of the method's button
     std::string_view key;      // the method's name on the command line and in the JSON
     // A thick method reads the thickness and the pattern and paints runs,
-    // each announced by a link; the thin line paints one cell per column
-    // and its trace is a single run.
+    // each announced by a link; the thin line paints one cell per column,
+    // its trace is a single run and its runs table has a row per cell.
     bool thick;
-    // The thickness changes along the line by the variation.
+    // The thickness changes along the line by the variation (and so does
+    // the width of its ideal band).
     bool variesThickness;
+    // Walks the line, telling its decisions to the observer when there is
+    // one.
+    void (*walk)(const ThickLine& line, CellPainter& painter, WalkObserver* observer);
+    // The terms the trace writes of its runs and cells besides those of
+    // every thick walk (the step, its thickness and limit, how it ends).
+    std::span<const WalkTerm> tracedTerms;
+    // The terms the runs table shows of a run, after its cells.
+    std::span<const WalkTerm> tableTerms;
+    // The error its steps (or its walk) compare with the threshold, and the
+    // distance term compared with the limit, as the error chart plots them.
+    std::optional<WalkTerm> stepError;
+    std::optional<WalkTerm> distance;
 };
+
+namespace methodterms {
+inline constexpr WalkTerm kPerpendicularTraced[] = {WalkTerm::lineError, WalkTerm::perpendicularError,
+                                                    WalkTerm::cellDistance};
+inline constexpr WalkTerm kPerpendicularTable[] = {WalkTerm::lineError, WalkTerm::perpendicularError,
+                                                   WalkTerm::thickness};
+inline constexpr WalkTerm kParallel[] = {WalkTerm::runDistance, WalkTerm::walkError,
+                                         WalkTerm::startError};
+}  // namespace methodterms
 
 constexpr MethodDescription methodDescription(DrawingMethod method) {
     switch (method) {
-        case DrawingMethod::ThinLine: return {"Thin Line", "thin", false, false};
-        case DrawingMethod::ThickPerpendicular: return {"Thick (perp)", "perp", true, true};
-        case DrawingMethod::ThickParallel: return {"Thick (par)", "par", true, false};
+        case DrawingMethod::ThinLine:
+            return {"Thin Line", "thin", false, false,
+                    [](const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
+                        drawThinLine(line.start, line.end, painter, observer);
+                    },
+                    {}, {}, std::nullopt, std::nullopt};
+        case DrawingMethod::ThickPerpendicular:
+            return {"Thick (perp)", "perp", true, true, drawThickPerpendicular,
+                    methodterms::kPerpendicularTraced, methodterms::kPerpendicularTable,
+                    WalkTerm::lineError, WalkTerm::cellDistance};
+        case DrawingMethod::ThickParallel:
+            return {"Thick (par)", "par", true, false, drawThickParallel, methodterms::kParallel,
+                    methodterms::kParallel, WalkTerm::walkError, WalkTerm::runDistance};
     }
     return {};
 }

@@ -2,39 +2,48 @@
 
 #include <algorithm>
 
+namespace {
+
+// The chart's name of a term of the walk.
+std::u32string seriesName(WalkTerm term) {
+    switch (term) {
+        case WalkTerm::lineError: return U"Line error (spine)";
+        case WalkTerm::perpendicularError: return U"Perpendicular error";
+        case WalkTerm::walkError: return U"Walk error";
+        case WalkTerm::startError: return U"Start error";
+        case WalkTerm::runDistance: return U"Distance term of the run";
+        case WalkTerm::cellDistance: return U"Distance term of the cell";
+        case WalkTerm::thickness: return U"Thickness";
+    }
+    return U"";
+}
+
+}  // namespace
+
 ErrorPlot errorPlot(const TracedLine& traced) {
     ErrorPlot plot;
     plot.threshold = traced.terms.stepThreshold;
     const WalkTrace& trace = traced.trace;
-    const auto runOf = [&trace](const TraceCell& cell) -> const RunTerms& {
-        return trace.runs[static_cast<std::size_t>(cell.run)].terms;
-    };
+    const MethodDescription method = methodDescription(traced.method);
     using Series = ErrorPlot::Series;
-    Series spine;
-    Series run{U"Run error", {}};
-    switch (traced.method) {
-        case DrawingMethod::ThinLine: run.name = U"Error term"; break;
-        case DrawingMethod::ThickPerpendicular:
-            spine.name = U"Line error (spine)";
-            plot.distance.name = U"Distance term of the cell";
-            break;
-        case DrawingMethod::ThickParallel:
-            spine.name = U"Walk error";
-            plot.distance.name = U"Distance term of the run";
-            break;
+    // A thick walk's cells follow its run error; the thin line's its error.
+    Series run{method.thick ? U"Run error" : U"Error term", {}};
+    Series step;
+    if (method.stepError) step.name = seriesName(*method.stepError);
+    if (method.distance) {
+        plot.distance.name = seriesName(*method.distance);
+        plot.limit.name = U"Thickness limit 2\u00B7t\u00B7length";
     }
-    const bool thick = traced.method != DrawingMethod::ThinLine;
-    if (thick) plot.limit.name = U"Thickness limit 2\u00B7t\u00B7length";
     for (const TraceCell& cell : trace.cells) {
         run.values.push_back(cell.terms.error);
-        if (!thick) continue;
-        const RunTerms& terms = runOf(cell);
-        const bool perpendicular = traced.method == DrawingMethod::ThickPerpendicular;
-        spine.values.push_back(perpendicular ? terms.lineError : terms.walkError);
-        plot.distance.values.push_back(perpendicular ? cell.terms.distanceTerm : terms.distanceTerm);
-        plot.limit.values.push_back(terms.thicknessLimit);
+        const RunTerms& terms = trace.runs[static_cast<std::size_t>(cell.run)].terms;
+        if (method.stepError) step.values.push_back(walkTermValue(*method.stepError, terms, cell.terms));
+        if (method.distance) {
+            plot.distance.values.push_back(walkTermValue(*method.distance, terms, cell.terms));
+            plot.limit.values.push_back(terms.thicknessLimit);
+        }
     }
-    if (thick) plot.errors.push_back(std::move(spine));
+    if (method.stepError) plot.errors.push_back(std::move(step));
     plot.errors.push_back(std::move(run));
     return plot;
 }
