@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "form/drawinginputs.h"
 #include "raster/drawingmethod.h"
 #include "raster/thickline.h"
 
@@ -27,3 +28,11 @@ struct StepReading {
 };
 
 StepReading readStepTexts(const StepTexts& texts, char32_t decimalSeparator);
+
+// The same with the texts read already: inputs is readDrawingInputs of
+// texts, as a front end that draws them too has read them once.
+StepReading readStepTexts(const StepTexts& texts, const DrawingInputs& inputs,
+                          char32_t decimalSeparator);
+
+// The four texts the inputs are read from.
+InputTexts inputTexts(const StepTexts& texts);

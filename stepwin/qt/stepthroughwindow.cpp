@@ -1,6 +1,7 @@
 #include "stepwin/qt/stepthroughwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -327,6 +328,21 @@ void StepThroughWindow::createActions() {
     compare_ = viewMenu->addAction(tr("Compare Methods"));
     compare_->setCheckable(true);
     compare_->setShortcut(Qt::CTRL | Qt::Key_M);
+    // Choosing the two methods compared shows their comparison.
+    QMenu* compared = viewMenu->addMenu(tr("Methods Compared"));
+    comparedGroup_ = new QActionGroup(this);
+    for (const ComparedMethods& pair : methodPairs()) {
+        QAction* action = compared->addAction(
+            tr("%1 and %2").arg(text(methodCaption(pair.first)), text(methodCaption(pair.second))));
+        action->setCheckable(true);
+        action->setChecked(pair == compared_);
+        comparedGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, pair] {
+            compared_ = pair;
+            if (compare_->isChecked()) updateOverlay();
+            compare_->setChecked(true);
+        });
+    }
     sweepChart_ = viewMenu->addAction(tr("Sweep Chart\u2026"));
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
@@ -486,11 +502,12 @@ void StepThroughWindow::updateOverlay() {
                   legendEntry(kIdealLineColour, kIdealLineLegend);
     }
     if (compare) {
-        // Both thick walks of the same inputs, each held against its band.
+        // The two methods compared, walking the same inputs, each held
+        // against its band.
         const ThickLine line = thickLine();
-        const TracedLine perpendicular = traceLine(DrawingMethod::ThickPerpendicular, line);
-        const TracedLine parallel = traceLine(DrawingMethod::ThickParallel, line);
-        for (const TracedLine* walk : {&perpendicular, &parallel}) {
+        const TracedLine first = traceLine(compared_.first, line);
+        const TracedLine second = traceLine(compared_.second, line);
+        for (const TracedLine* walk : {&first, &second}) {
             const auto analysed = analyseTracedLine(*walk);
             const auto* a = std::get_if<StepAnalysis>(&analysed);
             figures << unbroken(text(methodCaption(walk->method)) + QLatin1Char(':')) +
@@ -498,10 +515,10 @@ void StepThroughWindow::updateOverlay() {
                            (a ? figuresText(a->analysis.figures, separator_)
                               : refusalText(std::get<IdealBand::Refusal>(analysed)));
         }
-        addMarks(overlay, cellsOnlyIn(perpendicular, parallel), kOnlyPerpendicularColour);
-        addMarks(overlay, cellsOnlyIn(parallel, perpendicular), kOnlyParallelColour);
-        legend = legendEntry(kOnlyPerpendicularColour, kOnlyPerpendicularLegend) +
-                 legendEntry(kOnlyParallelColour, kOnlyParallelLegend) + legend;
+        addMarks(overlay, cellsOnlyIn(first, second), kOnlyFirstColour);
+        addMarks(overlay, cellsOnlyIn(second, first), kOnlySecondColour);
+        legend = legendEntry(kOnlyFirstColour, onlyPaintedLegend(first.method)) +
+                 legendEntry(kOnlySecondColour, onlyPaintedLegend(second.method)) + legend;
     }
     figures_->setText(figures.join(QLatin1Char('\n')));
     legend_->setText(legend);
