@@ -14,10 +14,15 @@
 
 // The drawing methods the program offers. A new method is added here: to
 // the enum, to kDrawingMethods and to methodDescription, with its walk in
-// raster/. The rest of the program reads the description; the few places
-// that must be written anew for a method (its decision texts, its
-// pseudo-code, its inlined walk, its chart marker) switch over the method
-// without default, so the compiler (-Wswitch) names each.
+// raster/. Everything else that differs between methods reads the
+// description (the window's lists, the command line, the trace's fields,
+// the runs table's columns, the error chart, the ideal band, Compare
+// Methods' pairs), and the few places that must be written anew for a
+// method switch over it without default, so that the compiler (-Wswitch)
+// names each: its inlined walk, its cells-only fill, its decision texts,
+// its pseudo-code, its sweep chart colour and marker, and in the tests its
+// model, its bounds and its button. The main window keeps its three
+// buttons.
 enum class DrawingMethod { ThinLine, ThickPerpendicular, ThickParallel };
 
 // Every method, in the order of the window's buttons.
