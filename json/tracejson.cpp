@@ -37,9 +37,11 @@ void addThickRunTerms(JsonObject& object, const TraceRun& run) {
 // The terms of its own the method's walk keeps for a run, or for a cell.
 void addOwnTerms(JsonObject& object, DrawingMethod method, bool ofCell, const RunTerms& run,
                  const CellTerms& cell) {
-    for (const WalkTerm term : methodDescription(method).tracedTerms)
-        if (isCellTerm(term) == ofCell)
-            object.set(std::string(walkTermKey(term)), walkTermValue(term, run, cell));
+    for (const WalkTerm term : methodDescription(method).tracedTerms) {
+        const WalkTermDescription description = walkTermDescription(term);
+        if (description.ofCell == ofCell)
+            object.set(std::string(description.key), walkTermValue(term, run, cell));
+    }
 }
 
 JsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {

@@ -17,36 +17,32 @@ enum class WalkTerm {
     thickness,           // of a run: the thickness at its step
 };
 
-// Whether the term is a cell's rather than its run's.
-constexpr bool isCellTerm(WalkTerm term) {
-    switch (term) {
-        case WalkTerm::cellDistance: return true;
-        case WalkTerm::lineError:
-        case WalkTerm::perpendicularError:
-        case WalkTerm::walkError:
-        case WalkTerm::startError:
-        case WalkTerm::runDistance:
-        case WalkTerm::thickness: return false;
-    }
-    return false;
-}
+// What a term is and how the trace, the runs table and the error chart
+// name it.
+struct WalkTermDescription {
+    std::string_view key;        // in the trace's JSON
+    std::u32string_view column;  // the runs table's heading
+    std::u32string_view series;  // the error chart's series
+    bool ofCell;                 // a cell's term rather than its run's
+    bool real;                   // a single rather than an integer
+};
 
-// Whether the term is a real (a single) rather than an integer.
-constexpr bool isRealTerm(WalkTerm term) {
+constexpr WalkTermDescription walkTermDescription(WalkTerm term) {
     switch (term) {
-        case WalkTerm::thickness: return true;
         case WalkTerm::lineError:
+            return {"lineError", U"Line error", U"Line error (spine)", false, false};
         case WalkTerm::perpendicularError:
-        case WalkTerm::walkError:
-        case WalkTerm::startError:
+            return {"perpendicularError", U"Perp. error", U"Perpendicular error", false, false};
+        case WalkTerm::walkError: return {"walkError", U"Walk error", U"Walk error", false, false};
+        case WalkTerm::startError: return {"startError", U"Start error", U"Start error", false, false};
         case WalkTerm::runDistance:
-        case WalkTerm::cellDistance: return false;
+            return {"distanceTerm", U"Distance", U"Distance term of the run", false, false};
+        case WalkTerm::cellDistance:
+            return {"distanceTerm", U"Distance", U"Distance term of the cell", true, false};
+        case WalkTerm::thickness: return {"thickness", U"Thickness", U"Thickness", false, true};
     }
-    return false;
+    return {};
 }
-
-// The term's key in the trace's JSON: "lineError", "distanceTerm".
-std::string_view walkTermKey(WalkTerm term);
 
 // The term's value among a run's terms and those of one of its cells.
 double walkTermValue(WalkTerm term, const RunTerms& run, const CellTerms& cell);

@@ -90,24 +90,11 @@ bool movesAcross(DrawingMethod method) {
     return false;
 }
 
-// The runs table's heading of a run's term.
-std::u32string_view termColumn(WalkTerm term) {
-    switch (term) {
-        case WalkTerm::lineError: return U"Line error";
-        case WalkTerm::perpendicularError: return U"Perp. error";
-        case WalkTerm::walkError: return U"Walk error";
-        case WalkTerm::startError: return U"Start error";
-        case WalkTerm::runDistance:
-        case WalkTerm::cellDistance: return U"Distance";
-        case WalkTerm::thickness: return U"Thickness";
-    }
-    return U"";
-}
-
+// A run's term as the runs table writes it.
 std::u32string termText(WalkTerm term, const TraceRun& run, char32_t separator) {
     const double value = walkTermValue(term, run.terms, {});
-    return isRealTerm(term) ? shortestRealText(static_cast<float>(value), separator)
-                            : number(static_cast<std::int64_t>(value));
+    if (walkTermDescription(term).real) return shortestRealText(static_cast<float>(value), separator);
+    return number(static_cast<std::int64_t>(value));
 }
 
 // The spine of the perpendicular walk ends with step dx; the parallel walk
@@ -568,7 +555,7 @@ std::vector<std::u32string> decisionColumns(DrawingMethod method) {
     if (rowPerCell(method)) return {U"Cell", U"Grid point", U"Error", U"Threshold", U"Choice"};
     std::vector<std::u32string> columns{U"Run", U"Step", U"Start", U"Cells"};
     for (const WalkTerm term : methodDescription(method).tableTerms)
-        columns.emplace_back(termColumn(term));
+        columns.emplace_back(walkTermDescription(term).column);
     columns.insert(columns.end(),
                    {U"Limit", movesAcross(method) ? U"Move" : U"Spine step", U"Ended by"});
     return columns;

@@ -2,24 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The chart's name of a term of the walk.
-std::u32string seriesName(WalkTerm term) {
-    switch (term) {
-        case WalkTerm::lineError: return U"Line error (spine)";
-        case WalkTerm::perpendicularError: return U"Perpendicular error";
-        case WalkTerm::walkError: return U"Walk error";
-        case WalkTerm::startError: return U"Start error";
-        case WalkTerm::runDistance: return U"Distance term of the run";
-        case WalkTerm::cellDistance: return U"Distance term of the cell";
-        case WalkTerm::thickness: return U"Thickness";
-    }
-    return U"";
-}
-
-}  // namespace
-
 ErrorPlot errorPlot(const TracedLine& traced) {
     ErrorPlot plot;
     plot.threshold = traced.terms.stepThreshold;
@@ -29,9 +11,9 @@ ErrorPlot errorPlot(const TracedLine& traced) {
     // A thick walk's cells follow its run error; the thin line's its error.
     Series run{method.thick ? U"Run error" : U"Error term", {}};
     Series step;
-    if (method.stepError) step.name = seriesName(*method.stepError);
+    if (method.stepError) step.name = walkTermDescription(*method.stepError).series;
     if (method.distance) {
-        plot.distance.name = seriesName(*method.distance);
+        plot.distance.name = walkTermDescription(*method.distance).series;
         plot.limit.name = U"Thickness limit 2\u00B7t\u00B7length";
     }
     for (const TraceCell& cell : trace.cells) {
