@@ -439,9 +439,10 @@ StepTexts StepThroughWindow::texts() const {
 }
 
 ThickLine StepThroughWindow::thickLine() const {
-    StepTexts thick = texts();
-    thick.method = DrawingMethod::ThickPerpendicular;
-    return readStepTexts(thick, separator_).line;
+    const StepTexts current = texts();
+    const DrawingInputs read = readDrawingInputs(inputTexts(current), separator_);
+    return {read.start, read.end, read.thickness, read.thickvar, current.patternIndex,
+            current.startPointsOnly};
 }
 
 void StepThroughWindow::redraw() {
