@@ -7,6 +7,9 @@
 #include "raster/drawingmethod.h"
 #include "raster/thickline.h"
 
+// The method Step Through opens with while no drawing button was pressed.
+inline constexpr DrawingMethod kFirstStepMethod = DrawingMethod::ThickPerpendicular;
+
 // The inputs of the Step Through window as the user gives them: the texts
 // of its edit boxes, as the drawing buttons read them (at most kMaxTextRead
 // characters each), its pattern and check box, and a method.
@@ -17,7 +20,7 @@ struct StepTexts {
     std::u32string variation;
     int patternIndex = 0;
     bool startPointsOnly = false;
-    DrawingMethod method = DrawingMethod::ThickPerpendicular;
+    DrawingMethod method = kFirstStepMethod;
 };
 
 // The line the texts are read as, by the drawing buttons' rules, and a note

@@ -19,7 +19,7 @@ Page::Page(char32_t decimalSeparator)
     : separator_(decimalSeparator), controls_(text_), form_(controls_, decimalSeparator) {
     form_.FormCreate();
     form_.FormShow();
-    shown_ = formTexts(controls_, DrawingMethod::ThickPerpendicular);
+    shown_ = formTexts(controls_, kFirstStepMethod);
 }
 
 PageClick Page::click(const StepTexts& inputs) {
