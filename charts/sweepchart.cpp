@@ -18,19 +18,11 @@
 
 #include "analysis/analysisstyle.h"
 #include "platform/qt/pngencoding.h"
+#include "platform/qt/qtcolourfont.h"
 
 namespace {
 
-// One colour for each method, from the same colour-blind-safe palette as
-// the overlay, and distinct from its colours.
-QColor methodColour(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return QColor(0x00, 0x00, 0x00);
-        case DrawingMethod::ThickPerpendicular: return QColor(0x56, 0xB4, 0xE9);
-        case DrawingMethod::ThickParallel: return QColor(0xE6, 0x9F, 0x00);
-    }
-    return {};
-}
+QColor methodColour(DrawingMethod method) { return toQColor(methodDescription(method).chartColour); }
 
 // Each method's marker, filled for the solid series and hollow for the
 // dashed one, so the series differ in colour, dash and marker alike.
@@ -43,10 +35,10 @@ QImage methodMarker(DrawingMethod method, bool filled) {
     painter.setPen(QPen(methodColour(method), 1.5));
     painter.setBrush(filled ? QBrush(methodColour(method)) : QBrush(Qt::white));
     const QRectF box(1.5, 1.5, kSize - 3, kSize - 3);
-    switch (method) {
-        case DrawingMethod::ThinLine: painter.drawEllipse(box); break;
-        case DrawingMethod::ThickPerpendicular: painter.drawRect(box); break;
-        case DrawingMethod::ThickParallel:
+    switch (methodDescription(method).chartMarker) {
+        case ChartMarker::circle: painter.drawEllipse(box); break;
+        case ChartMarker::square: painter.drawRect(box); break;
+        case ChartMarker::triangle:
             painter.drawPolygon(QPolygonF{QPointF(box.center().x(), box.top()), box.bottomRight(),
                                           box.bottomLeft()});
             break;

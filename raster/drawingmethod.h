@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colour.h"
 #include "raster/cellpainter.h"
 #include "raster/thickline.h"
 #include "raster/thinline.h"
@@ -16,12 +17,11 @@
 // the enum, to kDrawingMethods and to methodDescription, with its walk in
 // raster/. Everything else that differs between methods reads the
 // description (the window's lists, the command line, the trace's fields,
-// the runs table's columns, the error chart, the ideal band, Compare
-// Methods' pairs), and the few places that must be written anew for a
+// the runs table's columns, the error chart, the ideal band, the sweep's
+// charts, Compare Methods' pairs), and the few places that must be written anew for a
 // method switch over it without default, so that the compiler (-Wswitch)
 // names each: its inlined walk, its cells-only fill, its decision texts,
-// its pseudo-code, its sweep chart colour and marker, and in the tests its
-// model, its bounds and its button. The main window keeps its three
+// its pseudo-code, and in the tests its model, its bounds and its button. The main window keeps its three
 // buttons.
 enum class DrawingMethod { ThinLine, ThickPerpendicular, ThickParallel };
 
@@ -47,6 +47,9 @@ static_assert([] {
     return true;
 }());
 
+// The shape of a method's marks on the sweep's charts.
+enum class ChartMarker { circle, square, triangle };
+
 // What the program shows, reads and records of a method besides the
 // decision texts.
 struct MethodDescription {
@@ -71,6 +74,10 @@ struct MethodDescription {
     // distance term compared with the limit, as the error chart plots them.
     std::optional<WalkTerm> stepError;
     std::optional<WalkTerm> distance;
+    // Its series on the sweep's charts, in a colour of the same
+    // colour-blind-safe palette as the overlays, apart from theirs.
+    Colour chartColour;
+    ChartMarker chartMarker;
 };
 
 namespace methodterms {
@@ -89,14 +96,17 @@ constexpr MethodDescription methodDescription(DrawingMethod method) {
                     [](const ThickLine& line, CellPainter& painter, WalkObserver* observer) {
                         drawThinLine(line.start, line.end, painter, observer);
                     },
-                    {}, {}, std::nullopt, std::nullopt};
+                    {}, {}, std::nullopt, std::nullopt, clBlack, ChartMarker::circle};
         case DrawingMethod::ThickPerpendicular:
             return {"Thick (perp)", "perp", true, true, drawThickPerpendicular,
                     methodterms::kPerpendicularTraced, methodterms::kPerpendicularTable,
-                    WalkTerm::lineError, WalkTerm::cellDistance};
+                    WalkTerm::lineError, WalkTerm::cellDistance, Colour{0xE9B456},  // sky blue
+                    ChartMarker::square};
         case DrawingMethod::ThickParallel:
             return {"Thick (par)", "par", true, false, drawThickParallel, methodterms::kParallel,
-                    methodterms::kParallel, WalkTerm::walkError, WalkTerm::runDistance};
+                    methodterms::kParallel, WalkTerm::walkError, WalkTerm::runDistance,
+                    Colour{0x009FE6},  // orange
+                    ChartMarker::triangle};
     }
     return {};
 }
