@@ -18,11 +18,11 @@
 // raster/. Everything else that differs between methods reads the
 // description (the window's lists, the command line, the trace's fields,
 // the runs table's columns, the error chart, the ideal band, the sweep's
-// charts, Compare Methods' pairs), and the few places that must be written anew for a
-// method switch over it without default, so that the compiler (-Wswitch)
-// names each: its inlined walk, its cells-only fill, its decision texts,
-// its pseudo-code, and in the tests its model, its bounds and its button. The main window keeps its three
-// buttons.
+// charts, Compare Methods' pairs), and the few places that must be
+// written anew for a method switch over it without default, so that the
+// compiler (-Wswitch) names each: its inlined walk, its cells-only fill,
+// its decision texts, its pseudo-code, and in the tests its model, its
+// bounds and its button. The main window keeps its three buttons.
 enum class DrawingMethod { ThinLine, ThickPerpendicular, ThickParallel };
 
 // Every method, in the order of the window's buttons.

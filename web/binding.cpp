@@ -16,6 +16,7 @@
 #include "raster/drawingmethod.h"
 #include "raster/patterncolor.h"
 #include "stepwin/decisions.h"
+#include "stepwin/stepinputs.h"
 #include "stepwin/stepzooms.h"
 #include "stepwin/walklisting.h"
 #include "web/page.h"
@@ -223,6 +224,10 @@ val methods() {
     });
 }
 
+// The key of the method Step Through opens with while no drawing button
+// was pressed.
+std::string firstStepMethod() { return std::string(methodKey(kFirstStepMethod)); }
+
 val patternNames() {
     return arrayOf(kPatternNames, [](std::string_view name) { return val(widen(name)); });
 }
@@ -256,6 +261,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
         .function("positionText", &timelineText);
     emscripten::function("zooms", &zooms);
     emscripten::function("methods", &methods);
+    emscripten::function("firstStepMethod", &firstStepMethod);
     emscripten::function("patternNames", &patternNames);
     emscripten::function("helpText", &helpText);
 }
