@@ -69,9 +69,19 @@ void walkInto(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pix
 // The colour of every cell of a drawing that has only one: the thin line's
 // black, or a thick line's in "Solid line" or an unknown pattern.
 std::optional<Colour> onlyColour(DrawingMethod method, const ThickLine& line) {
-    if (method == DrawingMethod::ThinLine) return clBlack;
+    if (!methodDescription(method).thick) return clBlack;
     if (line.patternIndex >= 1 && line.patternIndex <= 5) return std::nullopt;
     return PatternColor(line.patternIndex, {});
+}
+
+// Whether the method's drawing in one colour goes as one span per row.
+bool fillsRowSpans(DrawingMethod method) {
+    switch (method) {
+        case DrawingMethod::ThinLine:
+        case DrawingMethod::ThickPerpendicular: return false;
+        case DrawingMethod::ThickParallel: return true;
+    }
+    return false;
 }
 
 // Sets the pixels from..to - 1. Wider pixels go sixteen bytes a store: the
@@ -122,7 +132,7 @@ bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>&
     }
     const Pixel pixel = pixelOf(*colour);
     // The cells of parallel runs in one colour go as one span per row.
-    if (method == DrawingMethod::ThickParallel && !line.startPointsOnly) {
+    if (fillsRowSpans(method) && !line.startPointsOnly) {
         const std::int32_t lastColumn = std::min(buffer.width - 1, 32767);
         for (const RowSpan& span : parallelRowSpans(line))
             fillRowSpan(buffer, lastColumn, span, pixel);

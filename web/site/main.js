@@ -25,7 +25,7 @@ async function start() {
   let page = null;
   // The method of the last drawing button pressed, which Step Through
   // opens with.
-  let lastMethod = 'perp';
+  let lastMethod = core.firstStepMethod();
 
   const draw = (method) => {
     lastMethod = method;
