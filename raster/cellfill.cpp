@@ -1,13 +1,13 @@
 #include "raster/cellfill.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "raster/cellpainting.h"
 #include "raster/inlinedrawing.h"
 #include "raster/parallelrows.h"
+#include "raster/perpendicularrows.h"
+#include "raster/rowwriter.h"
 #include "raster/patterncolor.h"
 
 namespace {
@@ -74,40 +74,13 @@ std::optional<Colour> onlyColour(DrawingMethod method, const ThickLine& line) {
     return PatternColor(line.patternIndex, {});
 }
 
-// Sets the pixels from..to - 1. Wider pixels go sixteen bytes a store: the
-// compiler does not vectorise a fill of unknown length by itself at every
-// optimisation level.
-template <class Pixel>
-void fillPixels(Pixel* from, Pixel* to, Pixel pixel) {
-    if constexpr (sizeof(Pixel) == 1) {
-        std::fill(from, to, pixel);
-    } else {
-        constexpr std::ptrdiff_t kPerStore = 16 / sizeof(Pixel);
-        std::array<Pixel, kPerStore> block;
-        block.fill(pixel);
-        for (; to - from >= kPerStore; from += kPerStore) std::memcpy(from, block.data(), sizeof block);
-        std::fill(from, to, pixel);
-    }
-}
-
-// Writes the cells of an unwrapped row span where the walk would paint
-// them: at their coordinates wrapped to 16 bits. lastColumn is the buffer's
-// last column, at most 32767.
-template <class Pixel>
-void fillRowSpan(const PixelBuffer<Pixel>& buffer, std::int32_t lastColumn, const RowSpan& span,
-                 Pixel pixel) {
-    const auto y = static_cast<std::int16_t>(span.y);
-    if (y < 0 || y >= buffer.height) return;
-    Pixel* const row = buffer.row(y);
-    const auto write = [&](std::int32_t from, std::int32_t to) {
-        from = std::max(from, 0);
-        to = std::min(to, lastColumn);
-        if (from <= to) fillPixels(row + from, row + to + 1, pixel);
-    };
-    // Columns past 32767 wrap to negative ones, outside; those below -32768
-    // wrap to 65536 more.
-    write(span.left, span.right);
-    if (span.left < -32768) write(span.left + 65536, span.right + 65536);
+// The rows' spans, without clipping where the buffer holds them all.
+template <class Rows, class Pixel>
+void fillRows(const Rows& rows, const RowWriter<Pixel>& writer) {
+    if (writer.holds(rows.bounds()))
+        rows.forEach([&](std::int32_t y, std::int32_t left, std::int32_t right) { writer.inside(y, left, right); });
+    else
+        rows.forEach([&](std::int32_t y, std::int32_t left, std::int32_t right) { writer.clipped(y, left, right); });
 }
 
 template <class Pixel>
@@ -121,11 +94,12 @@ bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>&
         return true;
     }
     const Pixel pixel = pixelOf(*colour);
-    // The cells of parallel runs in one colour go as one span per row.
+    // The thick drawings in one colour go as one span per row.
     if (method == DrawingMethod::ThickParallel && !line.startPointsOnly) {
-        const std::int32_t lastColumn = std::min(buffer.width - 1, 32767);
-        for (const RowSpan& span : parallelRowSpans(line))
-            fillRowSpan(buffer, lastColumn, span, pixel);
+        fillRows(ParallelRows(line), RowWriter<Pixel>(buffer, pixel));
+    } else if (method == DrawingMethod::ThickPerpendicular && !line.startPointsOnly &&
+               PerpendicularRows::applies(line)) {
+        fillRows(PerpendicularRows(line), RowWriter<Pixel>(buffer, pixel));
     } else {
         walkInto(method, line, buffer, OnePixel<Pixel>{pixel});
     }
