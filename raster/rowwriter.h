@@ -17,7 +17,9 @@ class RowWriter {
 public:
     RowWriter(const PixelBuffer<Pixel>& buffer, Pixel pixel)
         : buffer_(buffer), lastColumn_(std::min(buffer.width - 1, 32767)) {
-        block_.fill(pixel);
+        std::array<Pixel, 16 / sizeof(Pixel)> pixels;
+        pixels.fill(pixel);
+        std::memcpy(&block_, pixels.data(), sizeof block_);
     }
 
     // Whether every span in box lies in the buffer as it stands, unwrapped.
@@ -54,7 +56,9 @@ private:
     // length take the same branches, which a call of memset would cost more
     // than. Longer spans go 64 bytes a turn.
     void fill(std::byte* at, std::size_t bytes) const {
-        const auto store = [&](std::byte* to, std::size_t size) { std::memcpy(to, block_.data(), size); };
+        // A copy the stores cannot alias, kept in a vector register.
+        const Block block = block_;
+        const auto store = [&](std::byte* to, std::size_t size) { std::memcpy(to, &block, size); };
         const auto store64 = [&](std::byte* to) {
             for (int i = 0; i < 4; ++i) store(to + 16 * i, 16);
         };
@@ -87,5 +91,8 @@ private:
 
     const PixelBuffer<Pixel> buffer_;
     const std::int32_t lastColumn_;
-    std::array<Pixel, 16 / sizeof(Pixel)> block_;
+    // Sixteen bytes of pixels as one vector: as an array, the compiler
+    // would split it into two 8-byte registers and store half as wide.
+    using Block = std::uint8_t __attribute__((vector_size(16)));
+    Block block_;
 };
