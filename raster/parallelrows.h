@@ -46,14 +46,14 @@ public:
 private:
     // The walk of run starts, a row a step, as the walk steps them.
     struct StartWalk {
-        // The leftmost run start in the row; extraRuns says whether the
-        // extra run of a double step is drawn.
-        std::int32_t next(const LineTerms& terms, bool extraRuns) {
+        // The leftmost run start in the row; extraRunDrawn says whether the
+        // extra run of a double step, if there is one, is drawn.
+        std::int32_t next(const LineTerms& terms, bool extraRunDrawn) {
             const bool movesLeft = walkError >= terms.stepThreshold;
             const bool extraRun = movesLeft && startError >= terms.stepThreshold;
             walkError += terms.squareIncrement - (movesLeft ? terms.twoDx : 0);
             startError += movesLeft ? (extraRun ? terms.diagonalIncrement : terms.squareIncrement) : 0;
-            const std::int32_t leftmost = -shift - (extraRun && extraRuns);
+            const std::int32_t leftmost = -shift - (extraRun && extraRunDrawn);
             shift += movesLeft;
             return leftmost;
         }
@@ -63,7 +63,8 @@ private:
         std::int32_t shift = 0;  // how far the normal run start lies left of the line's start
     };
 
-    // Its shift in step k.
+    // How far the normal run start of step k lies left of the line's start:
+    // floor(k·dy / dx + 1/2), a tie moving left.
     std::int64_t shiftAt(std::int64_t k) const { return FloorSteps::floorDiv(2 * k * dy_ + dx_, 2 * dx_); }
 
     LineTerms terms_;
