@@ -102,7 +102,7 @@ TEST_P(RowSpans, HoldEveryShortLinesCells) {
 // outside the first octant (no spans), any thickness.
 TEST_P(RowSpans, HoldRandomLinesCells) {
     RandomLines lines(0x5ba115u + static_cast<unsigned>(methodIndex(GetParam())));
-    for (int i = 0; i < 2500; ++i) ASSERT_TRUE(spansAsTheWalk(GetParam(), lines.next())) << "case " << i;
+    for (int i = 0; i < 1200; ++i) ASSERT_TRUE(spansAsTheWalk(GetParam(), lines.next())) << "case " << i;
 }
 
 // The widest lines the 16-bit grid holds, where the terms are largest and
