@@ -9,10 +9,10 @@
 
 #include "app/displaycheck.h"
 #include "app/inforequest.h"
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/decimalseparator.h"
 #include "platform/descriptors.h"
-#include "stepwin/stepthroughlauncher.h"
+#include "stepwin/qt/stepthroughlauncher.h"
 
 namespace {
 

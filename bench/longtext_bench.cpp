@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/qt/qtext.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 
 #include "raster/drawingmethod.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stepthroughwindow.h"
-#include "stepwin/steptimeline.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stepthroughwindow.h"
+#include "stepwin/qt/steptimeline.h"
 #include "ratioreporter.h"
 #include "trace/tracebuilder.h"
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/descriptors.h"
+#include "platform/pathparts.h"
 
 namespace {
 
@@ -23,17 +24,6 @@ constexpr unsigned long kSysFileSystem = 0x62656572;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The file path names after following its symbolic links, or the reason
@@ -124,9 +114,15 @@ Temporary makeTemporary(const std::string& target) {
 
 // Fills the temporary with data and closes it; the reason when any step fails.
 std::optional<std::string> fill(int fd, std::string_view data, const struct stat* old) {
-    // A file system without permissions (FAT) may refuse them; the data is
-    // what must not be lost, so the save goes on without them.
-    if (old) static_cast<void>(fchmod(fd, old->st_mode & 07777));
+    // The replacement keeps the old file's owner where the caller may give
+    // it (root, or a group the caller is in) and its permissions, after the
+    // owner, whose change clears the set-id bits. A file system without
+    // owners or permissions (FAT) refuses them; the data is what must not be
+    // lost, so the save goes on without them.
+    if (old) {
+        static_cast<void>(fchown(fd, old->st_uid, old->st_gid));
+        static_cast<void>(fchmod(fd, old->st_mode & 07777));
+    }
     std::optional<std::string> failure = writeAll(fd, data);
     if (!failure && fsync(fd) != 0) failure = reasonOf(errno);
     if (close(fd) != 0 && !failure) failure = reasonOf(errno);
@@ -151,6 +147,19 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     std::optional<std::string> failure = fill(temporary.fd, data, exists ? &old : nullptr);
     if (!failure && rename(temporary.path.c_str(), target.path.c_str()) != 0)
         failure = reasonOf(errno);
-    if (failure) unlink(temporary.path.c_str());
+    if (failure) {
+        unlink(temporary.path.c_str());
+        return failure;
+    }
+    return syncFolder(folderOf(target.path));
+}
+
+std::optional<std::string> syncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> failure;
+    if (fsync(fd) != 0 && errno != EINVAL)
+        failure = "the folder " + folder + " was not saved to disk (" + reasonOf(errno) + ")";
+    close(fd);
     return failure;
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "shownwindow.h"
 #include "modalanswer.h"
 #include "platform/qt/dropdowncombo.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "shownwindow.h"
 #include "platform/qt/qtext.h"
 

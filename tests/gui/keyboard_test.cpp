@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "shownwindow.h"

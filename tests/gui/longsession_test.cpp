@@ -11,7 +11,7 @@
 #include <random>
 #include <utility>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "methodbutton.h"
 #include "modalanswer.h"
 #include "modelpicture.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "raster/drawingmethod.h"
 
 // The window's button that draws by method.

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <memory>
 
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/picturemenu.h"
 #include "shownwindow.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stepthroughlauncher.h"
-#include "stepwin/stepthroughwindow.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stepthroughlauncher.h"
+#include "stepwin/qt/stepthroughwindow.h"
 
 // The Step Through window opened from a freshly started main window, at
 // 1000 x 700 with the line fitted to the grid.

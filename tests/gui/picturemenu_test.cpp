@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "mainwin/picturemenu.h"
-#include "mainwin/thckline.h"
+#include "mainwin/qt/picturemenu.h"
+#include "mainwin/qt/thckline.h"
 #include "shownwindow.h"
 #include "modalanswer.h"
 #include "platform/qt/imagecontrol.h"

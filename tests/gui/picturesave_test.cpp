@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
-#include "mainwin/picturemenu.h"
-#include "mainwin/thckline.h"
+#include "mainwin/qt/picturemenu.h"
+#include "mainwin/qt/thckline.h"
 #include "modalanswer.h"
 #include "refusedsave.h"
 #include "platform/qt/imagecontrol.h"

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/picturemenu.h"
 #include "modalanswer.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/pngencoding.h"

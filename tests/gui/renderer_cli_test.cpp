@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/qt/imagecontrol.h"
 #include "rendererprocess.h"
 

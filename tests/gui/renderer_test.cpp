@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "methodbutton.h"
 #include "modelpicture.h"
 #include "picturefailure.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "picturefailure.h"
 #include "platform/qt/imagecontrol.h"
 #include "screengrab.h"

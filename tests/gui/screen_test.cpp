@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "picturefailure.h"
 #include "platform/qt/imagecontrol.h"
 #include "screengrab.h"

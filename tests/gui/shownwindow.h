@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 
 // A freshly started main window, shown on the offscreen platform, with the
 // full stop as decimal separator.

@@ -18,14 +18,14 @@
 #include <utility>
 
 #include "analysis/analysisstyle.h"
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/picturemenu.h"
 #include "platform/qt/qtcolourfont.h"
 #include "openstepwindow.h"
 #include "stepwin/stepanalysis.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stepthroughlauncher.h"
-#include "stepwin/stepthroughwindow.h"
-#include "stepwin/sweepchartdialog.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stepthroughlauncher.h"
+#include "stepwin/qt/stepthroughwindow.h"
+#include "stepwin/qt/sweepchartdialog.h"
 
 namespace {
 

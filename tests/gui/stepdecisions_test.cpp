@@ -20,7 +20,7 @@
 #include "openstepwindow.h"
 #include "platform/qt/qtext.h"
 #include "stepwin/decisions.h"
-#include "stepwin/steptimeline.h"
+#include "stepwin/qt/steptimeline.h"
 #include "stepwin/walklisting.h"
 
 namespace {

@@ -26,13 +26,13 @@
 #include "gifreading.h"
 #include "printers.h"
 #include "refusedsave.h"
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/picturemenu.h"
 #include "shownwindow.h"
-#include "stepwin/stepexport.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stepthroughlauncher.h"
-#include "stepwin/stepthroughwindow.h"
-#include "stepwin/steptimeline.h"
+#include "stepwin/qt/stepexport.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stepthroughlauncher.h"
+#include "stepwin/qt/stepthroughwindow.h"
+#include "stepwin/qt/steptimeline.h"
 
 namespace {
 

@@ -31,12 +31,12 @@
 #include "printers.h"
 #include "platform/qt/qtext.h"
 #include "stepwin/decisions.h"
-#include "stepwin/errorplotview.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stephelpdialog.h"
-#include "stepwin/stepthroughwindow.h"
-#include "stepwin/steptimeline.h"
-#include "stepwin/sweepchartdialog.h"
+#include "stepwin/qt/errorplotview.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stephelpdialog.h"
+#include "stepwin/qt/stepthroughwindow.h"
+#include "stepwin/qt/steptimeline.h"
+#include "stepwin/qt/sweepchartdialog.h"
 
 namespace {
 

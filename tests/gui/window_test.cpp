@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "mainwin/helptext.h"
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "shownwindow.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"

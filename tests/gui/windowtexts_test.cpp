@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "shownwindow.h"

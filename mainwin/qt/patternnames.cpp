@@ -1,4 +1,4 @@
-#include "mainwin/patternnames.h"
+#include "mainwin/qt/patternnames.h"
 
 #include "raster/patterncolor.h"
 

@@ -1,4 +1,4 @@
-#include "stepwin/decisiontablemodel.h"
+#include "stepwin/qt/decisiontablemodel.h"
 
 #include "platform/qt/qtext.h"
 

@@ -1,4 +1,4 @@
-#include "stepwin/stepgridview.h"
+#include "stepwin/qt/stepgridview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/picturemenu.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "stepwin/errorplotview.h"
+#include "stepwin/qt/errorplotview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

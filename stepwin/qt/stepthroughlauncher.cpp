@@ -1,13 +1,13 @@
-#include "stepwin/stepthroughlauncher.h"
+#include "stepwin/qt/stepthroughlauncher.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "mainwin/picturemenu.h"
-#include "mainwin/thckline.h"
+#include "mainwin/qt/picturemenu.h"
+#include "mainwin/qt/thckline.h"
 #include "platform/qt/dropdowncombo.h"
-#include "stepwin/stepthroughwindow.h"
+#include "stepwin/qt/stepthroughwindow.h"
 
 StepThroughLauncher::StepThroughLauncher(TForm1& form, char32_t decimalSeparator)
     : form_(form), separator_(decimalSeparator) {

@@ -1,4 +1,4 @@
-#include "stepwin/sweepchartdialog.h"
+#include "stepwin/qt/sweepchartdialog.h"
 
 #include <QChartView>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "stepwin/stepthroughwindow.h"
+#include "stepwin/qt/stepthroughwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@
 #include "analysis/analysisstyle.h"
 #include "analysis/methodanalysis.h"
 #include "mainwin/inputreading.h"
-#include "mainwin/patternnames.h"
+#include "mainwin/qt/patternnames.h"
 #include "platform/qt/messagedialog.h"
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
@@ -37,15 +37,15 @@
 #include "platform/qt/savefile.h"
 #include "stepwin/decisions.h"
 #include "platform/qt/workprogress.h"
-#include "stepwin/decisiontablemodel.h"
-#include "stepwin/errorplotview.h"
-#include "stepwin/stepexport.h"
+#include "stepwin/qt/decisiontablemodel.h"
+#include "stepwin/qt/errorplotview.h"
+#include "stepwin/qt/stepexport.h"
 #include "stepwin/stepanalysis.h"
-#include "stepwin/stepgridview.h"
-#include "stepwin/stephelpdialog.h"
+#include "stepwin/qt/stepgridview.h"
+#include "stepwin/qt/stephelpdialog.h"
 #include "stepwin/stepmarks.h"
-#include "stepwin/steptimeline.h"
-#include "stepwin/sweepchartdialog.h"
+#include "stepwin/qt/steptimeline.h"
+#include "stepwin/qt/sweepchartdialog.h"
 #include "stepwin/walklisting.h"
 
 namespace {

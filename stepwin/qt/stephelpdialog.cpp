@@ -1,4 +1,4 @@
-#include "stepwin/stephelpdialog.h"
+#include "stepwin/qt/stephelpdialog.h"
 
 #include <QDialogButtonBox>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "stepwin/stepexport.h"
+#include "stepwin/qt/stepexport.h"
 
 #include "animation/framecounts.h"
 #include "animation/gifanimation.h"

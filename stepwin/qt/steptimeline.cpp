@@ -1,4 +1,4 @@
-#include "stepwin/steptimeline.h"
+#include "stepwin/qt/steptimeline.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "mainwin/thckline.h"
+#include "mainwin/qt/thckline.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,8 +12,8 @@
 #include <limits>
 
 #include "mainwin/helptext.h"
-#include "mainwin/patternnames.h"
-#include "mainwin/picturemenu.h"
+#include "mainwin/qt/patternnames.h"
+#include "mainwin/qt/picturemenu.h"
 #include "platform/qt/dropdowncombo.h"
 #include "platform/qt/imagecontrol.h"
 #include "platform/qt/messagedialog.h"
