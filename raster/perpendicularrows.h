@@ -70,6 +70,7 @@ private:
 
 template <class Emit>
 void PerpendicularRows::forEach(Emit&& emit) const {
+    if (top_ < 0) return;
     const std::int64_t dx = dx_;
     const std::int64_t dy = dy_;
     // With dy = 0 neither edge depends on the row.

@@ -125,6 +125,17 @@ TEST_P(RowSpans, HoldTheWidestLinesCells) {
         EXPECT_TRUE(spansAsTheWalk(GetParam(), {.start = c.start, .end = c.end, .thickness = c.thickness}));
 }
 
+// Lines that draw nothing give no spans, the vertical ones and the single
+// points among them.
+TEST_P(RowSpans, OfLinesOutsideTheFirstOctantAreNone) {
+    const GridPoint ends[][2] = {{{3, 3}, {3, 3}},   {{3, 3}, {3, 9}},   {{3, 3}, {3, -9}},
+                                 {{3, 3}, {9, 9}},   {{3, 3}, {9, 10}},  {{3, 3}, {9, 2}},
+                                 {{3, 3}, {-9, 5}},  {{0, 0}, {-32768, 0}}};
+    for (const auto& [start, end] : ends)
+        EXPECT_TRUE(spannedCells(GetParam(), {.start = start, .end = end, .thickness = 5.0f}).empty())
+            << "(" << start.x << ", " << start.y << ") to (" << end.x << ", " << end.y << ")";
+}
+
 INSTANTIATE_TEST_SUITE_P(ThickMethods, RowSpans,
                          ::testing::Values(DrawingMethod::ThickPerpendicular, DrawingMethod::ThickParallel),
                          [](const auto& info) { return std::string(methodKey(info.param)); });
