@@ -1,6 +1,9 @@
 #include "stepwin/errorplot.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/textconv.h"
 
 ErrorPlot errorPlot(const TracedLine& traced) {
     ErrorPlot plot;
@@ -60,4 +63,20 @@ std::vector<std::size_t> plottedCells(const std::vector<double>& values, std::si
         first = end;
     }
     return cells;
+}
+
+PlotRange plotRange(const std::vector<const ErrorPlot::Series*>& series, double extra) {
+    PlotRange range{extra, extra};
+    for (const ErrorPlot::Series* s : series)
+        for (const double v : s->values) {
+            range.lowest = std::min(range.lowest, v);
+            range.highest = std::max(range.highest, v);
+        }
+    if (range.highest == range.lowest) range.highest = range.lowest + 1.0;
+    return range;
+}
+
+std::u32string plotNumberText(double value) {
+    if (value == std::trunc(value) && std::abs(value) < 1e15) return integerToText(static_cast<std::int64_t>(value));
+    return shortestRealText(static_cast<float>(value), U'.');
 }

@@ -1,5 +1,7 @@
 #include "web/steppage.h"
 
+#include <algorithm>
+
 #include "stepwin/decisions.h"
 
 namespace {
@@ -21,11 +23,31 @@ PixelRect cellSquare(ImagePoint c) {
 }  // namespace
 
 std::vector<std::u32string> StepPage::setInputs(const StepTexts& texts) {
+    texts_ = texts;
     StepReading reading = readStepTexts(texts, separator_);
     traced_ = traceLine(texts.method, reading.line);
     picture_.setLine(traced_);
     stale_ = true;
+    updateOverlay();
     return std::move(reading.notes);
+}
+
+void StepPage::setView(bool filled, StepViewOptions options) {
+    if (filled != filled_) {
+        filled_ = filled;
+        // Filled cells carry numbers of their own, which the page writes.
+        picture_.setNumbersDrawn(!filled);
+        stale_ = true;
+    }
+    options_ = options;
+    updateOverlay();
+}
+
+void StepPage::updateOverlay() {
+    // Compare Methods walks the inputs as a thick walk reads them.
+    StepTexts thick = texts_;
+    thick.method = DrawingMethod::ThickPerpendicular;
+    overlay_ = stepOverlay(traced_, readStepTexts(thick, separator_).line, options_, separator_);
 }
 
 const Bitmap& StepPage::render(PixelRect region, int shown) {
@@ -38,12 +60,39 @@ const Bitmap& StepPage::render(PixelRect region, int shown) {
     stale_ = false;
     marked_ = *picture_.bitmap();
     const auto& cells = traced_.trace.cells;
-    if (shown > 0 && shown <= static_cast<int>(cells.size())) {
+    const bool current = shown > 0 && shown <= static_cast<int>(cells.size());
+    if (filled_) paintFill(region, shown);
+    if (current) {
         paintRunTint(region, shown);
         paintFrame(region, picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
-        paintCandidates(region, shown);
     }
+    for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(region, mark.cell, mark.colour, mark.painted);
+    if (current) paintCandidates(region, shown);
     return *marked_;
+}
+
+void StepPage::paintFill(PixelRect region, int shown) {
+    const auto& cells = traced_.trace.cells;
+    const int count = std::min<int>(shown, static_cast<int>(cells.size()));
+    for (int i = 0; i < count; ++i) {
+        const TraceCell& cell = cells[static_cast<std::size_t>(i)];
+        const PixelRect square = cellSquare(picture_.centre(cell.point));
+        marked_->fill({square.left - region.left, square.top - region.top, square.right - region.left,
+                       square.bottom - region.top},
+                      cell.colour);
+    }
+}
+
+void StepPage::paintMark(PixelRect region, GridPoint cell, Colour colour, bool painted) {
+    const ImagePoint c = picture_.centre(cell);
+    // A painted cell keeps its number readable inside a ring; filled cells
+    // get their numbers written over the rings.
+    if (painted) {
+        paintRing(region, markSquare(c.x, c.y, kRingReach), markSquare(c.x, c.y, kRingReach - kRingWidth),
+                  colour, filled_ ? MarkCover::everything : MarkCover::clearOfInk);
+        return;
+    }
+    marked_->fill(markSquare(c.x - region.left, c.y - region.top, kMarkReach), colour);
 }
 
 void StepPage::paintRunTint(PixelRect region, int shown) {
@@ -81,21 +130,10 @@ void StepPage::paintCandidates(PixelRect region, int shown) {
             if (cells[static_cast<std::size_t>(i)].point == p) return true;
         return false;
     };
-    const auto mark = [&](GridPoint p, Colour colour) {
-        const ImagePoint c = picture_.centre(p);
-        // A cell already painted keeps its number readable inside a ring.
-        if (painted(p)) {
-            paintRing(region, markSquare(c.x, c.y, kRingReach),
-                      markSquare(c.x, c.y, kRingReach - kRingWidth), colour, MarkCover::clearOfInk);
-            return;
-        }
-        const PixelRect square = markSquare(c.x - region.left, c.y - region.top, kMarkReach);
-        marked_->fill(square, colour);
-    };
     for (const auto& candidates : {nextCellCandidates(traced_, cell), nextStepCandidates(traced_, cell)}) {
         if (!candidates) continue;
-        mark(candidates->chosen, kChosenColour);
-        mark(candidates->turnedDown, kTurnedDownColour);
+        paintMark(region, candidates->chosen, kChosenColour, painted(candidates->chosen));
+        paintMark(region, candidates->turnedDown, kTurnedDownColour, painted(candidates->turnedDown));
     }
 }
 
