@@ -13,24 +13,6 @@ std::u32string widen(std::string_view ascii) { return {ascii.begin(), ascii.end(
 
 }  // namespace
 
-Colour sweepMethodColour(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return Colour{0x000000};
-        case DrawingMethod::ThickPerpendicular: return Colour{0xE9B456};  // sky blue
-        case DrawingMethod::ThickParallel: return Colour{0x009FE6};       // orange
-    }
-    return {};
-}
-
-SweepMarker sweepMarker(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return SweepMarker::circle;
-        case DrawingMethod::ThickPerpendicular: return SweepMarker::square;
-        case DrawingMethod::ThickParallel: return SweepMarker::triangle;
-    }
-    return SweepMarker::circle;
-}
-
 std::vector<SweepFigure> sweepFigures(SweepChartKind kind) {
     switch (kind) {
         case SweepChartKind::paintedAndIdeal:

@@ -7,25 +7,18 @@
 
 #include "analysis/drawinganalysis.h"
 #include "analysis/sweep.h"
-#include "platform/colour.h"
 #include "raster/drawingmethod.h"
 
-// How the charts of a sweep show it, whoever draws them: one colour and one
-// marker for each method (from the same colour-blind-safe palette as the
-// overlay, and distinct from its colours), and for each figure a dash and a
-// filled or hollow marker, so the series differ in colour, dash and marker
-// alike.
+// How the charts of a sweep show it, whoever draws them: each method in the
+// colour and with the marker of its description, and for each figure a dash
+// and a filled or hollow marker, so the series differ in colour, dash and
+// marker alike.
 enum class SweepChartKind {
     paintedAndIdeal,  // cells painted (solid) and ideal cells (dashed)
     missingAndExtra,  // missing cells (solid) and extra cells (dashed)
 };
 inline constexpr SweepChartKind kSweepChartKinds[] = {SweepChartKind::paintedAndIdeal,
                                                        SweepChartKind::missingAndExtra};
-
-enum class SweepMarker { circle, square, triangle };
-
-Colour sweepMethodColour(DrawingMethod method);
-SweepMarker sweepMarker(DrawingMethod method);
 
 // One figure of a chart: its name, whether its line is solid (else dashed,
 // with a hollow marker) and its value in a drawing's figures.

@@ -21,16 +21,17 @@ const std::uint32_t* rowOf(const Bitmap& bitmap, int y) {
 }
 
 // Writes one frame, its control extension and its image, with the
-// unchanged pixels as `transparent` or, without it, in their own colours.
+// unchanged pixels as the slot `transparent` or, where it is NO_TRANSPARENT_COLOR,
+// in their own colours.
 bool putFrame(GifFileType* gif, const PixelRect& rect, int pixelScale,
               const std::vector<std::uint16_t>& pixels, int delayCentiseconds,
               const std::vector<GifPixelType>& slotOf,
-              std::optional<GifPixelType> transparent, std::uint16_t unchangedBit) {
+              int transparent, std::uint16_t unchangedBit) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;  // each frame lies over the one before
     control.UserInputFlag = false;
     control.DelayTime = delayCentiseconds;
-    control.TransparentColor = transparent ? *transparent : NO_TRANSPARENT_COLOR;
+    control.TransparentColor = transparent;
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
     const int width = rect.right - rect.left;
@@ -39,6 +40,9 @@ bool putFrame(GifFileType* gif, const PixelRect& rect, int pixelScale,
         EGifPutImageDesc(gif, rect.left, rect.top, width, height, false, nullptr) != GIF_OK)
         return false;
     const int keptWidth = width / pixelScale;
+    // Unchanged pixels go as the transparent slot where the frame has one.
+    const std::uint16_t clearBit = transparent == NO_TRANSPARENT_COLOR ? 0 : unchangedBit;
+    const auto clearSlot = static_cast<GifPixelType>(transparent);
     std::vector<GifPixelType> line(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         // The rows of one enlarged pixel are the same line.
@@ -46,8 +50,7 @@ bool putFrame(GifFileType* gif, const PixelRect& rect, int pixelScale,
             const std::uint16_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y / pixelScale) * keptWidth;
             for (int x = 0; x < width; ++x) {
                 const std::uint16_t p = row[x / pixelScale];
-                line[static_cast<std::size_t>(x)] =
-                    transparent && (p & unchangedBit) ? *transparent : slotOf[p & ~unchangedBit];
+                line[static_cast<std::size_t>(x)] = p & clearBit ? clearSlot : slotOf[p & ~unchangedBit];
             }
         }
         if (EGifPutLine(gif, line.data(), width) != GIF_OK) return false;
@@ -151,9 +154,9 @@ GifAnimation::Result GifAnimation::encode() const {
     std::vector<GifPixelType> slotOf(colours_.size());
     for (std::size_t slot = 0; slot < order.size(); ++slot)
         slotOf[order[slot]] = static_cast<GifPixelType>(slot);
-    const std::optional<GifPixelType> transparent =
-        colours_.size() < 256 ? std::optional(static_cast<GifPixelType>(colours_.size())) : std::nullopt;
-    const int slots = static_cast<int>(colours_.size()) + (transparent ? 1 : 0);
+    // The slot after the colours, where there is one.
+    const int transparent = colours_.size() < 256 ? static_cast<int>(colours_.size()) : NO_TRANSPARENT_COLOR;
+    const int slots = static_cast<int>(colours_.size()) + (transparent != NO_TRANSPARENT_COLOR ? 1 : 0);
     int tableSize = 2;
     while (tableSize < slots) tableSize *= 2;
     std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
@@ -174,12 +177,12 @@ GifAnimation::Result GifAnimation::encode() const {
     std::vector<std::uint8_t> transparentForm;
     for (const Frame& frame : frames_) {
         if (!written) break;
-        const auto put = [&](std::optional<GifPixelType> clear) {
+        const auto put = [&](int clear) {
             return putFrame(gif, frame.rect, frame.pixelScale, frame.pixels, frame.delayCentiseconds, slotOf,
                             clear, kUnchanged);
         };
-        if (!frame.anyUnchanged || !transparent) {
-            written = put(std::nullopt);
+        if (!frame.anyUnchanged || transparent == NO_TRANSPARENT_COLOR) {
+            written = put(NO_TRANSPARENT_COLOR);
             continue;
         }
         // Both forms, keeping the shorter: giflib hands over all of an
@@ -191,7 +194,7 @@ GifAnimation::Result GifAnimation::encode() const {
         transparentForm.assign(result.bytes.begin() + static_cast<std::ptrdiff_t>(before),
                                result.bytes.end());
         result.bytes.resize(before);
-        written = put(std::nullopt);
+        written = put(NO_TRANSPARENT_COLOR);
         if (written && result.bytes.size() - before > transparentForm.size()) {
             result.bytes.resize(before);
             result.bytes.insert(result.bytes.end(), transparentForm.begin(), transparentForm.end());

@@ -21,7 +21,7 @@
 
 namespace {
 
-QColor methodColour(DrawingMethod method) { return toQColor(sweepMethodColour(method)); }
+QColor methodColour(DrawingMethod method) { return toQColor(methodDescription(method).chartColour); }
 
 // Each method's marker, filled for the solid series and hollow for the
 // dashed one.
@@ -34,10 +34,10 @@ QImage methodMarker(DrawingMethod method, bool filled) {
     painter.setPen(QPen(methodColour(method), 1.5));
     painter.setBrush(filled ? QBrush(methodColour(method)) : QBrush(Qt::white));
     const QRectF box(1.5, 1.5, kSize - 3, kSize - 3);
-    switch (sweepMarker(method)) {
-        case SweepMarker::circle: painter.drawEllipse(box); break;
-        case SweepMarker::square: painter.drawRect(box); break;
-        case SweepMarker::triangle:
+    switch (methodDescription(method).chartMarker) {
+        case ChartMarker::circle: painter.drawEllipse(box); break;
+        case ChartMarker::square: painter.drawRect(box); break;
+        case ChartMarker::triangle:
             painter.drawPolygon(QPolygonF{QPointF(box.center().x(), box.top()), box.bottomRight(),
                                           box.bottomLeft()});
             break;

@@ -71,31 +71,32 @@ StepOverlay stepOverlay(const TracedLine& traced, const ThickLine& thick, StepVi
                 addMarks(overlay.grid, a->analysis.extraCells, kExtraColour);
                 addMarks(overlay.grid, a->analysis.missingCells, kMissingColour, false);
                 overlay.figures.push_back(figuresText(a->analysis.figures, separator));
-                overlay.legend.insert(overlay.legend.end(), {{kCoveredColour, kCoveredLegend},
-                                                             {kExtraColour, kExtraLegend},
-                                                             {kMissingColour, kMissingLegend}});
+                overlay.legend.insert(overlay.legend.end(), {{kCoveredColour, std::string(kCoveredLegend)},
+                                                             {kExtraColour, std::string(kExtraLegend)},
+                                                             {kMissingColour, std::string(kMissingLegend)}});
             }
         } else if (!options.compare) {
             overlay.figures.push_back(refusalText(std::get<IdealBand::Refusal>(analysed)));
         }
-        overlay.legend.insert(overlay.legend.end(), {{kBandOutlineColour, kBandOutlineLegend},
-                                                     {kIdealLineColour, kIdealLineLegend}});
+        overlay.legend.insert(overlay.legend.end(), {{kBandOutlineColour, std::string(kBandOutlineLegend)},
+                                                     {kIdealLineColour, std::string(kIdealLineLegend)}});
     }
     if (options.compare) {
-        // Both thick walks of the same inputs, each held against its band.
-        const TracedLine perpendicular = traceLine(DrawingMethod::ThickPerpendicular, thick);
-        const TracedLine parallel = traceLine(DrawingMethod::ThickParallel, thick);
-        for (const TracedLine* walk : {&perpendicular, &parallel}) {
+        // The two methods compared, walking the same inputs, each held
+        // against its band.
+        const TracedLine first = traceLine(options.compared.first, thick);
+        const TracedLine second = traceLine(options.compared.second, thick);
+        for (const TracedLine* walk : {&first, &second}) {
             const auto analysed = analyseTracedLine(*walk);
             const auto* a = std::get_if<StepAnalysis>(&analysed);
             overlay.figures.push_back(unbroken(widen(methodCaption(walk->method)) + U":") + U"   " +
                                       (a ? figuresText(a->analysis.figures, separator)
                                          : refusalText(std::get<IdealBand::Refusal>(analysed))));
         }
-        addMarks(overlay.grid, cellsOnlyIn(perpendicular, parallel), kOnlyPerpendicularColour);
-        addMarks(overlay.grid, cellsOnlyIn(parallel, perpendicular), kOnlyParallelColour);
-        overlay.legend.insert(overlay.legend.begin(), {{kOnlyPerpendicularColour, kOnlyPerpendicularLegend},
-                                                       {kOnlyParallelColour, kOnlyParallelLegend}});
+        addMarks(overlay.grid, cellsOnlyIn(first, second), kOnlyFirstColour);
+        addMarks(overlay.grid, cellsOnlyIn(second, first), kOnlySecondColour);
+        overlay.legend.insert(overlay.legend.begin(), {{kOnlyFirstColour, onlyPaintedLegend(first.method)},
+                                                       {kOnlySecondColour, onlyPaintedLegend(second.method)}});
     }
     return overlay;
 }

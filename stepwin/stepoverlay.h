@@ -8,18 +8,20 @@
 #include "analysis/idealband.h"
 #include "platform/colour.h"
 #include "stepwin/gridoverlay.h"
+#include "stepwin/stepanalysis.h"
 #include "trace/tracedline.h"
 
 // What the View menu lays over the Step Through grid.
 struct StepViewOptions {
     bool idealBand = false;  // the drawing against its ideal band
-    bool compare = false;    // the two thick walks against each other
+    bool compare = false;    // two methods' walks against each other
+    ComparedMethods compared = kDefaultComparison;
 };
 
 // One entry of the overlay's legend: a swatch of the colour and its caption.
 struct LegendEntry {
     Colour colour;
-    std::string_view caption;
+    std::string caption;
 };
 
 // The overlay of the options for a traced drawing, without the candidates
@@ -32,7 +34,7 @@ struct StepOverlay {
 };
 
 // thick is the drawing's inputs read as a thick walk reads them, which
-// Compare Methods walks by both thick methods.
+// Compare Methods walks by both methods compared.
 StepOverlay stepOverlay(const TracedLine& traced, const ThickLine& thick, StepViewOptions options,
                         char32_t separator);
 

@@ -23,6 +23,7 @@
 #include "stepwin/errorplot.h"
 #include "stepwin/fillnumbers.h"
 #include "stepwin/stepcaptions.h"
+#include "stepwin/stepinputs.h"
 #include "stepwin/stepoverlay.h"
 #include "stepwin/stepzooms.h"
 #include "stepwin/walklisting.h"
@@ -375,11 +376,11 @@ val stepErrorPlot(const StepPage& step, int columns) {
     return object;
 }
 
-std::string markerName(SweepMarker marker) {
+std::string markerName(ChartMarker marker) {
     switch (marker) {
-        case SweepMarker::circle: return "circle";
-        case SweepMarker::square: return "square";
-        case SweepMarker::triangle: return "triangle";
+        case ChartMarker::circle: return "circle";
+        case ChartMarker::square: return "square";
+        case ChartMarker::triangle: return "triangle";
     }
     return {};
 }
@@ -431,9 +432,9 @@ val sweepCharts(val inputs, int decimalSeparator) {
             for (const SweepFigure& figure : sweepFigures(kind)) {
                 val curve = val::object();
                 curve.set("name", sweepSeriesName(method.method, figure));
-                curve.set("colour", colourHex(sweepMethodColour(method.method)));
+                curve.set("colour", colourHex(methodDescription(method.method).chartColour));
                 curve.set("dash", std::string(figure.solid ? "solid" : "dashed"));
-                curve.set("marker", markerName(sweepMarker(method.method)));
+                curve.set("marker", markerName(methodDescription(method.method).chartMarker));
                 curve.set("filled", figure.solid);
                 val points = val::array();
                 for (std::size_t i = 0; i < sweep.directions.size(); ++i) {
@@ -470,6 +471,10 @@ val methods() {
         return entry;
     });
 }
+
+// The key of the method Step Through opens with while no drawing button
+// was pressed.
+std::string firstStepMethod() { return std::string(methodKey(kFirstStepMethod)); }
 
 val patternNames() {
     return arrayOf(kPatternNames, [](std::string_view name) { return val(widen(name)); });
@@ -512,6 +517,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
     emscripten::function("sweepCharts", &sweepCharts);
     emscripten::function("stepCaptions", &stepCaptions);
     emscripten::function("methods", &methods);
+    emscripten::function("firstStepMethod", &firstStepMethod);
     emscripten::function("patternNames", &patternNames);
     emscripten::function("helpText", &helpText);
 }

@@ -100,9 +100,9 @@ void StepPage::paintRunTint(PixelRect region, int shown) {
     const TraceCell& current = trace.cells[static_cast<std::size_t>(shown - 1)];
     // The thin line's one run is the whole line: its current column is the
     // current cell alone.
-    const int runStart = traced_.method == DrawingMethod::ThinLine
-                             ? shown
-                             : trace.runs[static_cast<std::size_t>(current.run)].firstCell;
+    const int runStart = methodDescription(traced_.method).thick
+                             ? trace.runs[static_cast<std::size_t>(current.run)].firstCell
+                             : shown;
     for (int i = runStart; i < shown; ++i) {
         const PixelRect square = cellSquare(picture_.centre(trace.cells[static_cast<std::size_t>(i)].point));
         for (int y = square.top; y < square.bottom; ++y)

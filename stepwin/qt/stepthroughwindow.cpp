@@ -1,6 +1,7 @@
 #include "stepwin/qt/stepthroughwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -296,6 +297,21 @@ void StepThroughWindow::createActions() {
     compare_ = viewMenu->addAction(toQString(kCompareMethodsCaption));
     compare_->setCheckable(true);
     compare_->setShortcut(Qt::CTRL | Qt::Key_M);
+    // Choosing the two methods compared shows their comparison.
+    QMenu* compared = viewMenu->addMenu(tr("Methods Compared"));
+    comparedGroup_ = new QActionGroup(this);
+    for (const ComparedMethods& pair : methodPairs()) {
+        QAction* action = compared->addAction(
+            tr("%1 and %2").arg(text(methodCaption(pair.first)), text(methodCaption(pair.second))));
+        action->setCheckable(true);
+        action->setChecked(pair == compared_);
+        comparedGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, pair] {
+            compared_ = pair;
+            if (compare_->isChecked()) updateOverlay();
+            compare_->setChecked(true);
+        });
+    }
     sweepChart_ = viewMenu->addAction(toQString(kSweepChartCaption));
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
@@ -392,9 +408,10 @@ StepTexts StepThroughWindow::texts() const {
 }
 
 ThickLine StepThroughWindow::thickLine() const {
-    StepTexts thick = texts();
-    thick.method = DrawingMethod::ThickPerpendicular;
-    return readStepTexts(thick, separator_).line;
+    const StepTexts current = texts();
+    const DrawingInputs read = readDrawingInputs(inputTexts(current), separator_);
+    return {read.start, read.end, read.thickness, read.thickvar, current.patternIndex,
+            current.startPointsOnly};
 }
 
 void StepThroughWindow::redraw() {
@@ -432,6 +449,7 @@ void StepThroughWindow::updateOverlay() {
     StepViewOptions options;
     options.idealBand = idealBand_ && idealBand_->isChecked();
     options.compare = compare_ && compare_->isChecked();
+    options.compared = compared_;
     StepOverlay overlay = stepOverlay(traced_, thickLine(), options, separator_);
     QStringList figures;
     for (const std::u32string& line : overlay.figures) figures << toQString(line);

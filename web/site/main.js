@@ -26,7 +26,7 @@ async function start() {
   let page = null;
   // The method of the last drawing button pressed, which Step Through
   // opens with.
-  let lastMethod = 'perp';
+  let lastMethod = core.firstStepMethod();
 
   // What the last drawing button drew, which the drawing view saves.
   let drawn = null;
