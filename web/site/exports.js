@@ -17,8 +17,9 @@ function download(name, blob) {
   document.body.append(link);
   link.click();
   link.remove();
-  // The download has taken the blob by the next task.
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  // The browser reads the blob at its own pace, later on a busy machine
+  // than the next task: it is let go a minute on.
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 const text = (type) => (content) => new Blob([content], { type });
