@@ -77,11 +77,11 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
             clamp16(std::clamp(gy, int{lowest_.y}, int{highest_.y}))};
 }
 
-void StepPicture::render(PixelRect region, int shown) {
+void StepPicture::render(PixelRect region, int shown, int step) {
     const auto after = std::upper_bound(
         checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
         [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
-    const bool sameBitmap = target_ && region == region_;
+    const bool sameBitmap = target_ && region == region_ && step == step_;
     if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
         const Checkpoint& nearest = *std::prev(after);
         // Painting on from the picture as it stands is as good when that
@@ -104,12 +104,14 @@ void StepPicture::render(PixelRect region, int shown) {
     const int height = std::max(1, region.bottom - region.top);
     if (!target_) target_ = std::move(spare_);
     if (target_)
-        target_->reset(width, height);
+        target_->reset(width, height, step);
     else
-        target_ = std::make_unique<BitmapDevice>(width, height, text_);
+        target_ = std::make_unique<SampledDevice>(width, height, step, text_);
+    step_ = step;
     // As many checkpoints as fit in kCheckpointBytes, at most one for every
     // kMinCheckpointEvery cells.
-    const long long bytes = 4LL * (region.right - region.left) * (region.bottom - region.top);
+    const Bitmap& bitmap = target_->bitmap();
+    const long long bytes = 4LL * bitmap.width() * bitmap.height();
     const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
     const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
     checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
@@ -119,6 +121,7 @@ void StepPicture::render(PixelRect region, int shown) {
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
     if (target_) spare_ = std::move(target_);
+    step_ = 1;
     keepCheckpoints_ = false;
     checkpoints_.clear();
     begin(device, region, shown);
@@ -225,8 +228,7 @@ PixelRect StepPicture::advance(int to) {
         for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
     shown_ = to;
     if (changed.empty()) return {};
-    return {changed.left - region_.left, changed.top - region_.top, changed.right - region_.left,
-            changed.bottom - region_.top};
+    return sampling().bitmapRect(changed);
 }
 
 void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid) {

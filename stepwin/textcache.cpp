@@ -46,6 +46,17 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
     return picture;
 }
 
+const std::optional<TextCache::Picture>& TextCache::picture(std::u32string_view text, const CanvasFont& font,
+                                                            Colour boxColour) {
+    Key key{std::u32string(text), font, boxColour};
+    auto found = pictures_.find(key);
+    if (found == pictures_.end()) {
+        if (pictures_.size() >= kMaxTexts) pictures_.clear();
+        found = pictures_.emplace(std::move(key), drawnPicture(text, font, boxColour)).first;
+    }
+    return found->second;
+}
+
 void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
                          Colour boxColour) {
     // A kept text's ink lies within an em of its box (drawnPicture keeps no
@@ -54,25 +65,75 @@ void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
     // drawing outside the part in view cost no look-up.
     const int em = emPixels(font.size);
     if (y + 2 * em <= 0 || y - em >= bitmap.height() || x - em >= bitmap.width()) return;
-    Key key{std::u32string(text), font, boxColour};
-    auto found = pictures_.find(key);
-    if (found == pictures_.end()) {
-        if (pictures_.size() >= kMaxTexts) pictures_.clear();
-        found = pictures_.emplace(std::move(key), drawnPicture(text, font, boxColour)).first;
-    }
-    if (!found->second) {
+    const std::optional<Picture>& kept = picture(text, font, boxColour);
+    if (!kept) {
         engine_.drawText(bitmap, x, y, text, font, boxColour);
         return;
     }
-    const Picture& picture = *found->second;
-    const int left = x + picture.left;
-    const int top = y + picture.top;
-    const int height = static_cast<int>(picture.pixels.size()) / std::max(picture.width, 1);
-    const auto within = bitmap.clip({left, top, left + picture.width, top + height});
+    const Picture& shape = *kept;
+    const int left = x + shape.left;
+    const int top = y + shape.top;
+    const int height = static_cast<int>(shape.pixels.size()) / std::max(shape.width, 1);
+    const auto within = bitmap.clip({left, top, left + shape.width, top + height});
     if (!within) return;
     for (int row = within->top; row < within->bottom; ++row)
         for (int column = within->left; column < within->right; ++column)
-            if (const auto& c = picture.pixels[static_cast<std::size_t>((row - top) * picture.width +
+            if (const auto& c = shape.pixels[static_cast<std::size_t>((row - top) * shape.width +
                                                                         (column - left))])
                 bitmap.setPixel(column, row, *c);
+}
+
+void TextCache::drawSampledText(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                                const CanvasFont& font, Colour boxColour) {
+    if (step == 1) {
+        drawText(bitmap, x, y, text, font, boxColour);
+        return;
+    }
+    const int em = emPixels(font.size);
+    if (y + 2 * em <= 0 || y - em >= bitmap.height() * step || x - em >= bitmap.width() * step) return;
+    const std::optional<Picture>& kept = picture(text, font, boxColour);
+    if (!kept) {
+        drawSampledByEngine(bitmap, step, x, y, text, font, boxColour);
+        return;
+    }
+    const Picture& shape = *kept;
+    const int left = x + shape.left;
+    const int top = y + shape.top;
+    const int height = static_cast<int>(shape.pixels.size()) / std::max(shape.width, 1);
+    const PictureSampling sampling{{0, 0}, step};
+    const auto within = bitmap.clip(sampling.bitmapRect({left, top, left + shape.width, top + height}));
+    if (!within) return;
+    for (int v = within->top; v < within->bottom; ++v)
+        for (int u = within->left; u < within->right; ++u) {
+            const ImagePoint p = sampling.picturePixel(u, v);
+            if (const auto& c = shape.pixels[static_cast<std::size_t>((p.y - top) * shape.width +
+                                                                        (p.x - left))])
+                bitmap.setPixel(u, v, *c);
+        }
+}
+
+void TextCache::drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                                    const CanvasFont& font, Colour boxColour) {
+    // The engine draws each pixel from that pixel alone, so the text drawn at
+    // full size over the bitmap's samples, each spread over its block, and
+    // sampled again gives the pixels it gives in the whole picture. Two ems
+    // all round hold its ink.
+    const int em = emPixels(font.size);
+    const PixelRect area{x - 2 * em, y - 2 * em, x + engine_.textWidth(text, font) + 2 * em, y + 3 * em};
+    const PictureSampling sampling{{0, 0}, step};
+    const auto within = bitmap.clip(sampling.blocksReaching(area));
+    if (!within) return;
+    const PixelRect full{within->left * step, within->top * step, within->right * step, within->bottom * step};
+    Bitmap below(full.right - full.left, full.bottom - full.top, clWhite);
+    for (int v = within->top; v < within->bottom; ++v)
+        for (int u = within->left; u < within->right; ++u)
+            below.fill({u * step - full.left, v * step - full.top, (u + 1) * step - full.left,
+                        (v + 1) * step - full.top},
+                       bitmap.pixel(u, v));
+    engine_.drawText(below, x - full.left, y - full.top, text, font, boxColour);
+    for (int v = within->top; v < within->bottom; ++v)
+        for (int u = within->left; u < within->right; ++u) {
+            const ImagePoint p = sampling.picturePixel(u, v);
+            bitmap.setPixel(u, v, below.pixel(p.x - full.left, p.y - full.top));
+        }
 }

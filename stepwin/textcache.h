@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/textrenderer.h"
+#include "stepwin/picturesampling.h"
 
 // A font engine that keeps the pixels of every text it has drawn, so that
 // the same number in the same font on the same box is drawn again by
@@ -23,6 +24,12 @@ public:
     }
     void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
                   Colour boxColour) override;
+    // The same on a bitmap that samples the picture every step pixels
+    // (SampledDevice): bitmap pixel (u, v) takes what picture pixel
+    // (step·u + step / 2, step·v + step / 2) would take, with the text at
+    // (x, y) in picture pixels.
+    void drawSampledText(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                         const CanvasFont& font, Colour boxColour);
 
 private:
     struct Key {
@@ -45,6 +52,11 @@ private:
     static constexpr std::size_t kMaxTexts = 1 << 14;
 
     std::optional<Picture> drawnPicture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+    // The text's kept picture, none when it goes to the engine every time.
+    const std::optional<Picture>& picture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+    // A text the engine draws over what lies below, on a sampling bitmap.
+    void drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                             const CanvasFont& font, Colour boxColour);
 
     TextRenderer& engine_;
     std::unordered_map<Key, std::optional<Picture>, KeyHash> pictures_;

@@ -28,14 +28,15 @@ public:
 
     // Region, in picture pixels, with the walk's first `shown` cells, the
     // current one framed, the rest of its run tinted and the candidates of
-    // the decision at it marked. Valid until the next call.
-    const Bitmap& render(PixelRect region, int shown);
+    // the decision at it marked, sampled every `step` pixels as the
+    // picture's render samples it. Valid until the next call.
+    const Bitmap& render(PixelRect region, int shown, int step);
 
 private:
-    void paintRunTint(PixelRect region, int shown);
-    void paintFrame(PixelRect region, ImagePoint centre);
-    void paintCandidates(PixelRect region, int shown);
-    void paintRing(PixelRect region, PixelRect outer, PixelRect inner, Colour colour, MarkCover cover);
+    void paintRunTint(int shown);
+    void paintFrame(ImagePoint centre);
+    void paintCandidates(int shown);
+    void paintRing(PixelRect outer, PixelRect inner, Colour colour, MarkCover cover);
 
     char32_t separator_;
     CanvasTextRenderer text_;

@@ -79,6 +79,8 @@ private:
     QPoint origin() const;
     // The picture pixel under a widget position.
     ImagePoint picturePoint(QPointF widget) const;
+    // Picture pixels per device pixel zoomed out, else 1.
+    int sampleStep() const;
     // The picture's part in view, in picture pixels.
     PixelRect visibleRegion() const;
     void updateScrollBars();
