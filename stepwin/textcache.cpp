@@ -1,6 +1,6 @@
 #include "stepwin/textcache.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace {
 
@@ -9,14 +9,6 @@ constexpr Colour kFirstBackground{0x123456};
 constexpr Colour kSecondBackground{0xEDCBA9};
 
 }  // namespace
-
-std::size_t TextCache::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<std::u32string>{}(key.text);
-    for (const std::size_t part : {std::hash<std::string>{}(key.font.name), std::size_t(key.font.size),
-                                   std::size_t(key.font.colour.ref), std::size_t(key.box.ref)})
-        hash = hash * 31 + part;
-    return hash;
-}
 
 std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view text, const CanvasFont& font,
                                                           Colour boxColour) {
@@ -48,13 +40,24 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
 
 const std::optional<TextCache::Picture>& TextCache::picture(std::u32string_view text, const CanvasFont& font,
                                                             Colour boxColour) {
-    Key key{std::u32string(text), font, boxColour};
-    auto found = pictures_.find(key);
-    if (found == pictures_.end()) {
-        if (pictures_.size() >= kMaxTexts) pictures_.clear();
-        found = pictures_.emplace(std::move(key), drawnPicture(text, font, boxColour)).first;
+    // The texts of one picture come in runs of one style: the last one is
+    // tried first.
+    const auto sameStyle = [&](const std::pair<Style, Texts>& entry) {
+        return entry.first.box == boxColour && entry.first.font == font;
+    };
+    if (lastStyle_ >= styles_.size() || !sameStyle(styles_[lastStyle_])) {
+        const auto found = std::find_if(styles_.begin(), styles_.end(), sameStyle);
+        lastStyle_ = static_cast<std::size_t>(found - styles_.begin());
+        if (found == styles_.end()) styles_.push_back({{font, boxColour}, {}});
     }
-    return found->second;
+    Texts& texts = styles_[lastStyle_].second;
+    if (const auto found = texts.find(text); found != texts.end()) return found->second;
+    if (count_ >= kMaxTexts) {
+        for (auto& [style, kept] : styles_) kept.clear();
+        count_ = 0;
+    }
+    ++count_;
+    return texts.emplace(std::u32string(text), drawnPicture(text, font, boxColour)).first->second;
 }
 
 void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -32,14 +35,16 @@ public:
                          const CanvasFont& font, Colour boxColour);
 
 private:
-    struct Key {
-        std::u32string text;
+    // The font and box that texts are drawn in: a picture has but a few.
+    struct Style {
         CanvasFont font;
         Colour box;
-        friend bool operator==(const Key&, const Key&) = default;
+        friend bool operator==(const Style&, const Style&) = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    // Looked up by the text's view, with no string made for it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
     };
     // The pixels a text paints, relative to where it is drawn.
     struct Picture {
@@ -59,5 +64,8 @@ private:
                              const CanvasFont& font, Colour boxColour);
 
     TextRenderer& engine_;
-    std::unordered_map<Key, std::optional<Picture>, KeyHash> pictures_;
+    using Texts = std::unordered_map<std::u32string, std::optional<Picture>, TextHash, std::equal_to<>>;
+    std::vector<std::pair<Style, Texts>> styles_;
+    std::size_t lastStyle_ = 0;  // where the last look-up found its style
+    std::size_t count_ = 0;      // the texts kept in all styles
 };
