@@ -1,5 +1,7 @@
 #include "stepwin/sampleddevice.h"
 
+#include <algorithm>
+
 #include "platform/linepixels.h"
 
 namespace {
@@ -20,6 +22,18 @@ void SampledDevice::reset(int width, int height, int step) {
     sampling_.step = step;
     const PixelRect size = sampledSize(width, height, step);
     bitmap_.reset(size.right, size.bottom, clWhite);
+}
+
+void SampledDevice::copyFrom(const SampledDevice& other, PixelRect rect) {
+    const auto within = bitmap_.clip(rect);
+    if (!within) return;
+    const std::uint32_t* from = other.bitmap_.data();
+    std::uint32_t* to = bitmap_.data();
+    const auto width = static_cast<std::size_t>(bitmap_.width());
+    for (int y = within->top; y < within->bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * width;
+        std::copy(from + row + within->left, from + row + within->right, to + row + within->left);
+    }
 }
 
 void SampledDevice::paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) {

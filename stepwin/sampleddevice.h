@@ -20,6 +20,9 @@ public:
     int step() const { return sampling_.step; }
     // Starts again on a white bitmap, keeping its memory where it is enough.
     void reset(int width, int height, int step);
+    // Takes the pixels of rect, in bitmap pixels, from a device of the same
+    // size.
+    void copyFrom(const SampledDevice& other, PixelRect rect);
 
     void paintRectangle(int x1, int y1, int x2, int y2, Colour pen, Colour brush) override;
     void paintText(ImagePoint at, std::u32string_view text, const CanvasFont& font,

@@ -87,7 +87,11 @@ void StepPicture::render(PixelRect region, int shown, int step) {
         // Painting on from the picture as it stands is as good when that
         // lies between the checkpoint and shown.
         if (shown < shown_ || nearest.shown > shown_) {
-            *target_ = nearest.picture;
+            // The bitmap and the checkpoint differ only where the cells
+            // between them reach.
+            const PixelRect differs =
+                reached(std::min(nearest.shown, shown_), std::max(nearest.shown, shown_));
+            target_->copyFrom(nearest.picture, sampling().bitmapRect(differs));
             surface_->canvas() = nearest.canvas;
             state_ = nearest.state;
             shown_ = nearest.shown;
@@ -198,9 +202,17 @@ PixelRect StepPicture::advance(int to) {
         }
     }
 
-    // What those calls reached: the squares and numbers of the new cells,
-    // and the lines and links that lead to them from the cells and run
-    // starts before.
+    const PixelRect changed = reached(first, to);
+    shown_ = to;
+    if (changed.empty()) return {};
+    return sampling().bitmapRect(changed);
+}
+
+PixelRect StepPicture::reached(int first, int to) const {
+    // The squares and numbers of the cells from first on, and the lines and
+    // links that lead to them from the cells and run starts before.
+    const WalkTrace& trace = traced_->trace;
+    const int cellCount = static_cast<int>(trace.cells.size());
     PixelRect changed{region_.right, region_.bottom, region_.left, region_.top};
     const auto include = [&](GridPoint p, int right) {
         const ImagePoint c = centre(p);
@@ -226,9 +238,7 @@ PixelRect StepPicture::advance(int to) {
     // Empty runs at the end bring their links with the last cell.
     if (to == cellCount && first < to)
         for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
-    shown_ = to;
-    if (changed.empty()) return {};
-    return sampling().bitmapRect(changed);
+    return changed;
 }
 
 void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid) {

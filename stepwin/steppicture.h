@@ -80,6 +80,9 @@ private:
     // Keeps the bitmap's picture with the walk's first shown_ cells, and all
     // that painting on from it reads: the canvas and the cell numbering.
     void keepCheckpoint();
+    // The part of the picture, in picture pixels, that painting on from
+    // first to `to` cells may change.
+    PixelRect reached(int first, int to) const;
 
     // The picture after `shown` cells (-1: the grid alone).
     struct Checkpoint {
