@@ -124,12 +124,31 @@ Temporary makeTemporary(const std::string& target) {
 
 // Fills the temporary with data and closes it; the reason when any step fails.
 std::optional<std::string> fill(int fd, std::string_view data, const struct stat* old) {
-    // A file system without permissions (FAT) may refuse them; the data is
-    // what must not be lost, so the save goes on without them.
-    if (old) static_cast<void>(fchmod(fd, old->st_mode & 07777));
+    // The replacement keeps the old file's owner where the caller may give
+    // it (root, or a group the caller is in) and its permissions, after the
+    // owner, whose change clears the set-id bits. A file system without
+    // owners or permissions (FAT) refuses them; the data is what must not be
+    // lost, so the save goes on without them.
+    if (old) {
+        static_cast<void>(fchown(fd, old->st_uid, old->st_gid));
+        static_cast<void>(fchmod(fd, old->st_mode & 07777));
+    }
     std::optional<std::string> failure = writeAll(fd, data);
     if (!failure && fsync(fd) != 0) failure = reasonOf(errno);
     if (close(fd) != 0 && !failure) failure = reasonOf(errno);
+    return failure;
+}
+
+// Makes the rename in folder durable: a crash after the save must not bring
+// the old file back. A folder that cannot be opened for reading, or a file
+// system that does not sync folders (EINVAL), leaves it to the kernel.
+std::optional<std::string> syncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> failure;
+    if (fsync(fd) != 0 && errno != EINVAL)
+        failure = "the folder " + folder + " was not saved to disk (" + reasonOf(errno) + ")";
+    close(fd);
     return failure;
 }
 
@@ -151,6 +170,9 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
     std::optional<std::string> failure = fill(temporary.fd, data, exists ? &old : nullptr);
     if (!failure && rename(temporary.path.c_str(), target.path.c_str()) != 0)
         failure = reasonOf(errno);
-    if (failure) unlink(temporary.path.c_str());
-    return failure;
+    if (failure) {
+        unlink(temporary.path.c_str());
+        return failure;
+    }
+    return syncFolder(folderOf(target.path));
 }

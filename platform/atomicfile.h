@@ -8,8 +8,10 @@
 //
 // A regular file, or a name not yet taken, is written to a new temporary
 // file in the same folder, flushed to the disk and renamed over the target
-// only when every write, the flush and the close have succeeded; the new
-// file keeps the old one's permissions (a new one gets 0666 less the umask).
+// only when every write, the flush and the close have succeeded, and the
+// folder is flushed after the rename; the new file keeps the old one's
+// permissions, and its owner where the caller may give it (a new one gets
+// 0666 less the umask).
 // A symbolic link is followed to the file it names, which is replaced while
 // the link stays a link. A target that exists and is not a regular file (a
 // device, a FIFO, /dev/stdout) is written into where it is, not replaced.

@@ -89,6 +89,24 @@ TEST_F(AtomicFileTest, ReplacesAFileKeepingItsPermissions) {
     EXPECT_EQ(entries(), 1u);  // no temporary file is left
 }
 
+// Root saving over a user's file leaves it the user's, as editing it in
+// place would.
+TEST_F(AtomicFileTest, ReplacesAFileKeepingItsOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65534;
+    put(path("a.svg"), "old");
+    ASSERT_EQ(chown(path("a.svg").c_str(), kUser, kGroup), 0);
+    ASSERT_EQ(chmod(path("a.svg").c_str(), 0604), 0);
+    EXPECT_EQ(writeFileAtomically(path("a.svg"), "new"), std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(stat(path("a.svg").c_str(), &st), 0);
+    EXPECT_EQ(contentOf(path("a.svg")), "new");
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_gid, kGroup);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
 TEST_F(AtomicFileTest, ANewFileGetsTheUsualPermissions) {
     const mode_t mask = umask(027);
     const auto reason = writeFileAtomically(path("new.png"), "png");
