@@ -38,26 +38,65 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
     return picture;
 }
 
-const std::optional<TextCache::Picture>& TextCache::picture(std::u32string_view text, const CanvasFont& font,
-                                                            Colour boxColour) {
+TextCache::Texts& TextCache::textsOf(const CanvasFont& font, Colour boxColour) {
     // The texts of one picture come in runs of one style: the last one is
     // tried first.
-    const auto sameStyle = [&](const std::pair<Style, Texts>& entry) {
-        return entry.first.box == boxColour && entry.first.font == font;
+    const auto sameStyle = [&](const Texts& texts) {
+        return texts.style.box == boxColour && texts.style.font == font;
     };
     if (lastStyle_ >= styles_.size() || !sameStyle(styles_[lastStyle_])) {
         const auto found = std::find_if(styles_.begin(), styles_.end(), sameStyle);
         lastStyle_ = static_cast<std::size_t>(found - styles_.begin());
-        if (found == styles_.end()) styles_.push_back({{font, boxColour}, {}});
+        if (found == styles_.end()) styles_.push_back({{font, boxColour}, {}, 0});
     }
-    Texts& texts = styles_[lastStyle_].second;
-    if (const auto found = texts.find(text); found != texts.end()) return found->second;
-    if (count_ >= kMaxTexts) {
-        for (auto& [style, kept] : styles_) kept.clear();
-        count_ = 0;
+    return styles_[lastStyle_];
+}
+
+std::size_t TextCache::slotOf(const Texts& texts, std::u32string_view text, std::uint32_t hash) {
+    const std::size_t mask = texts.table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = texts.table[i];
+        if (slot.picture == kEmpty ||
+            (slot.hash == hash && slot.size == text.size() &&
+             std::equal(text.begin(), text.end(), slot.text.begin())))
+            return i;
     }
-    ++count_;
-    return texts.emplace(std::u32string(text), drawnPicture(text, font, boxColour)).first->second;
+}
+
+const std::optional<TextCache::Picture>& TextCache::picture(std::u32string_view text, const CanvasFont& font,
+                                                            Colour boxColour) {
+    static const std::optional<Picture> kNotKept;
+    if (text.size() > kLongest) return kNotKept;
+    // FNV-1a over the characters, its bits then mixed (MurmurHash3's
+    // finaliser), since the table's index takes the low bits alone.
+    std::uint32_t hash = 2166136261u;
+    for (const char32_t c : text) hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+    hash = (hash ^ (hash >> 16)) * 0x85EBCA6Bu;
+    hash = (hash ^ (hash >> 13)) * 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    Texts* texts = &textsOf(font, boxColour);
+    if (texts->table.empty()) texts->table.resize(1024);
+    std::size_t at = slotOf(*texts, text, hash);
+    if (texts->table[at].picture != kEmpty) return pictures_[texts->table[at].picture];
+    if (pictures_.size() >= kMaxTexts) {
+        for (Texts& kept : styles_) kept = {kept.style, std::vector<Slot>(1024), 0};
+        pictures_.clear();
+        at = slotOf(*texts, text, hash);
+    }
+    if (2 * (texts->used + 1) > texts->table.size()) {
+        std::vector<Slot> old(2 * texts->table.size());
+        old.swap(texts->table);
+        for (const Slot& slot : old)
+            if (slot.picture != kEmpty)
+                texts->table[slotOf(*texts, {slot.text.data(), slot.size}, slot.hash)] = slot;
+        at = slotOf(*texts, text, hash);
+    }
+    Slot& slot = texts->table[at];
+    slot = {hash, static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint8_t>(text.size()), {}};
+    std::copy(text.begin(), text.end(), slot.text.begin());
+    ++texts->used;
+    pictures_.push_back(drawnPicture(text, font, boxColour));
+    return pictures_.back();
 }
 
 void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/textrenderer.h"
@@ -41,11 +40,6 @@ private:
         Colour box;
         friend bool operator==(const Style&, const Style&) = default;
     };
-    // Looked up by the text's view, with no string made for it.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
-    };
     // The pixels a text paints, relative to where it is drawn.
     struct Picture {
         int left = 0;
@@ -63,9 +57,28 @@ private:
     void drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
                              const CanvasFont& font, Colour boxColour);
 
+    // The longest text kept, in characters: any number of the picture.
+    static constexpr std::size_t kLongest = 11;
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    // A slot of a style's table, open-addressed: the text held in the slot
+    // itself, so that a look-up reads the slot and the picture alone.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t picture = kEmpty;  // in pictures_; kEmpty: a free slot
+        std::uint8_t size = 0;
+        std::array<char32_t, kLongest> text{};
+    };
+    struct Texts {
+        Style style;
+        std::vector<Slot> table;  // a power of two of them, at most half in use
+        std::size_t used = 0;
+    };
+    // Where text lies in texts's table, or the free slot where it would go.
+    static std::size_t slotOf(const Texts& texts, std::u32string_view text, std::uint32_t hash);
+    Texts& textsOf(const CanvasFont& font, Colour boxColour);
+
     TextRenderer& engine_;
-    using Texts = std::unordered_map<std::u32string, std::optional<Picture>, TextHash, std::equal_to<>>;
-    std::vector<std::pair<Style, Texts>> styles_;
+    std::vector<Texts> styles_;
     std::size_t lastStyle_ = 0;  // where the last look-up found its style
-    std::size_t count_ = 0;      // the texts kept in all styles
+    std::vector<std::optional<Picture>> pictures_;
 };
