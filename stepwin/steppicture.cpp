@@ -65,6 +65,16 @@ void StepPicture::setLine(const TracedLine& traced) {
     shown_ = 0;
 }
 
+void StepPicture::setNumbersDrawn(bool drawn) {
+    if (drawn == numbersDrawn_) return;
+    numbersDrawn_ = drawn;
+    // The bitmap and every checkpoint hold the numbers as they were.
+    if (target_) spare_ = std::move(target_);
+    surface_.reset();
+    offset_.reset();
+    kept_ = 0;
+}
+
 ImagePoint StepPicture::centre(GridPoint p) const {
     return {p.x * kPitch + 10, height_ - p.y * kPitch - 10};
 }
@@ -79,7 +89,7 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
 
 void StepPicture::render(PixelRect region, int shown, int step) {
     const auto after = std::upper_bound(
-        checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
+        checkpoints_.begin(), checkpoints_.begin() + static_cast<std::ptrdiff_t>(kept_), std::max(shown, 0),
         [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
     const bool sameBitmap = target_ && region == region_ && step == step_;
     if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
@@ -100,8 +110,9 @@ void StepPicture::render(PixelRect region, int shown, int step) {
         return;
     }
     // Checkpoints cost a copy of the bitmap each, so they are kept from the
-    // first step back on, not for a picture that is only painted on.
-    keepCheckpoints_ = sameBitmap && shown < shown_;
+    // first step back on, not for a picture that is only painted on; a step
+    // back that scrolls the view keeps them for the new region at once.
+    keepCheckpoints_ = shown < shown_;
     // A drag paints a region of about the same size again and again: the
     // bitmap keeps its memory, which a fresh one would fault in page by page.
     const int width = std::max(1, region.right - region.left);
@@ -119,7 +130,12 @@ void StepPicture::render(PixelRect region, int shown, int step) {
     const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
     const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
     checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
-    checkpoints_.clear();
+    // The checkpoints' memory serves bitmaps of its own size only, so that
+    // it stays within kCheckpointBytes.
+    kept_ = 0;
+    if (!checkpoints_.empty() && !(checkpoints_.front().picture.bitmap().width() == bitmap.width() &&
+                                   checkpoints_.front().picture.bitmap().height() == bitmap.height()))
+        checkpoints_.clear();
     begin(*target_, region, shown);
 }
 
@@ -127,13 +143,24 @@ void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) 
     if (target_) spare_ = std::move(target_);
     step_ = 1;
     keepCheckpoints_ = false;
-    checkpoints_.clear();
+    kept_ = 0;
     begin(device, region, shown);
 }
 
 void StepPicture::keepCheckpoint() {
-    if (!keepCheckpoints_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
-    checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
+    if (!keepCheckpoints_ || (kept_ > 0 && checkpoints_[kept_ - 1].shown >= shown_)) return;
+    // Into the memory of a checkpoint no longer valid where there is one:
+    // fresh memory is faulted in page by page.
+    if (kept_ < checkpoints_.size()) {
+        Checkpoint& checkpoint = checkpoints_[kept_];
+        checkpoint.shown = shown_;
+        checkpoint.picture = *target_;
+        checkpoint.canvas = surface_->canvas();
+        checkpoint.state = state_;
+    } else {
+        checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
+    }
+    ++kept_;
 }
 
 void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {

@@ -61,8 +61,9 @@ public:
     PixelRect advance(int to);
 
     // Whether the cells' numbers are painted (the axis numbers always are);
-    // read by the next rendering.
-    void setNumbersDrawn(bool drawn) { numbersDrawn_ = drawn; }
+    // a change drops the bitmap and its checkpoints, and the next rendering
+    // paints afresh.
+    void setNumbersDrawn(bool drawn);
 
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
@@ -116,5 +117,6 @@ private:
     // shown, one every checkpointEvery_ cells.
     bool keepCheckpoints_ = false;
     std::vector<Checkpoint> checkpoints_;
+    std::size_t kept_ = 0;  // the checkpoints of the bitmap as it is; the rest lend their memory
     int checkpointEvery_ = 0;
 };

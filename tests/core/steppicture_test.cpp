@@ -116,6 +116,29 @@ TEST(StepPictureCheckpoints, StepsBackPaintTheFreshPicture) {
     }
 }
 
+// Numbers turned off or on after steps back paint the picture afresh, not
+// from checkpoints painted with the numbers as they were.
+TEST(StepPictureCheckpoints, NumbersTurnedOffAfterAStepBackLeaveTheCells) {
+    BoxTextRenderer text;
+    const TracedLine traced = traceLine(DrawingMethod::ThickPerpendicular, {{2, 1}, {40, 13}, 6.0f, 3.0f, 3});
+    const int cells = static_cast<int>(traced.trace.cells.size());
+    const PixelRect region{30, 20, 900, 380};
+    StepPicture stepped(text);
+    stepped.setLine(traced);
+    stepped.render(region, cells);
+    stepped.render(region, cells - 1);
+    stepped.render(region, cells - 2);
+    for (const bool drawn : {false, true}) {
+        stepped.setNumbersDrawn(drawn);
+        stepped.render(region, cells - 2);
+        StepPicture fresh(text);
+        fresh.setLine(traced);
+        fresh.setNumbersDrawn(drawn);
+        fresh.render(region, cells - 2);
+        EXPECT_TRUE(*stepped.bitmap() == *fresh.bitmap()) << "numbers drawn " << drawn;
+    }
+}
+
 namespace {
 
 // A stand-in font engine whose text blends into what lies below it: the
