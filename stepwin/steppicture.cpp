@@ -22,11 +22,15 @@ constexpr int kCellReach = 12;
 // Beyond this many grid points the grid's dots are drawn only where they
 // are in view.
 constexpr long long kMaxGridPoints = 1 << 21;
-// The memory the checkpoints of a rendered bitmap may take, how many there
-// may be, and the fewest cells between two.
+// The memory the checkpoints of a rendered bitmap may take, and how many
+// are kept below the cells shown at a rendering: a step back that scrolls
+// the view paints the new region afresh, with a copy of the bitmap for each
+// checkpoint on the way, so few are kept, and close together: one every
+// 1/256 of the cells and at least 16 apart.
 constexpr long long kCheckpointBytes = 48LL << 20;
-constexpr long long kMaxCheckpoints = 64;
-constexpr long long kMinCheckpointEvery = 32;
+constexpr long long kKeptCheckpoints = 4;
+constexpr long long kCheckpointIntervals = 256;
+constexpr long long kMinCheckpointEvery = 16;
 
 std::int16_t clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -123,13 +127,15 @@ void StepPicture::render(PixelRect region, int shown, int step) {
     else
         target_ = std::make_unique<SampledDevice>(width, height, step, text_);
     step_ = step;
-    // As many checkpoints as fit in kCheckpointBytes, at most one for every
-    // kMinCheckpointEvery cells.
+    // The last kKeptCheckpoints checkpoints at or below shown, or as many of
+    // them as fit in kCheckpointBytes.
     const Bitmap& bitmap = target_->bitmap();
     const long long bytes = 4LL * bitmap.width() * bitmap.height();
-    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
+    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kKeptCheckpoints);
     const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
-    checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
+    checkpointEvery_ = static_cast<int>(
+        std::max<long long>(kMinCheckpointEvery, (cells + kCheckpointIntervals - 1) / kCheckpointIntervals));
+    checkpointsFrom_ = static_cast<int>(std::max<long long>(-1, shown - count * checkpointEvery_ + 1));
     // The checkpoints' memory serves bitmaps of its own size only, so that
     // it stays within kCheckpointBytes.
     kept_ = 0;
@@ -148,7 +154,8 @@ void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) 
 }
 
 void StepPicture::keepCheckpoint() {
-    if (!keepCheckpoints_ || (kept_ > 0 && checkpoints_[kept_ - 1].shown >= shown_)) return;
+    if (!keepCheckpoints_ || shown_ < checkpointsFrom_ || (kept_ > 0 && checkpoints_[kept_ - 1].shown >= shown_))
+        return;
     // Into the memory of a checkpoint no longer valid where there is one:
     // fresh memory is faulted in page by page.
     if (kept_ < checkpoints_.size()) {

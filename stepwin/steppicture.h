@@ -51,7 +51,7 @@ public:
     // bitmap's pixels. Once the same region has been rendered again with
     // fewer cells, it paints on from the nearest checkpoint at or before
     // shown: the picture as it stood after a whole number of checkpoint
-    // intervals of cells, kept on the way there.
+    // intervals of cells, the last few of them kept on the way there.
     void render(PixelRect region, int shown, int step = 1);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
@@ -114,9 +114,11 @@ private:
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
     // For the bitmap of render, from the first step back on: by rising
-    // shown, one every checkpointEvery_ cells.
+    // shown, one every checkpointEvery_ cells, from checkpointsFrom_ cells
+    // on.
     bool keepCheckpoints_ = false;
     std::vector<Checkpoint> checkpoints_;
     std::size_t kept_ = 0;  // the checkpoints of the bitmap as it is; the rest lend their memory
     int checkpointEvery_ = 0;
+    int checkpointsFrom_ = -1;  // the fewest cells a checkpoint is kept for
 };
