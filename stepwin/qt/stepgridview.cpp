@@ -343,12 +343,14 @@ void StepGridView::paintEvent(QPaintEvent*) {
     const double scale = step > 1 ? 1.0 : zoom_;
     painter.translate((region.left - bounds.left) / step * scale + o.x(),
                       (region.top - bounds.top) / step * scale + o.y());
-    const QImage image = bitmapView(*picture_.bitmap());
-    painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-    painter.scale(zoom_, zoom_);
+    painter.scale(scale, scale);
+    painter.drawImage(QPoint(0, 0), bitmapView(*picture_.bitmap()));
+    bitmapTransform_ = painter.transform();
+    // Picture pixels from here on.
+    painter.scale(1.0 / step, 1.0 / step);
     painter.translate(-region.left, -region.top);
     if (filled_) paintFill(painter, region);
-    paintMarks(painter, region);
+    paintMarks(painter);
     if (!overlay_.empty()) paintOverlay(painter, region);
     // Numbers last, so that no mark or ring hides them.
     if (filled_) paintFillNumbers(painter, region);
@@ -383,13 +385,13 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             continue;
         }
         // Filled cells get their numbers written over the rings.
-        paintRing(painter, region, markSquare(c.x, c.y, kRingReach),
+        paintRing(painter, markSquare(c.x, c.y, kRingReach),
                   markSquare(c.x, c.y, kRingReach - kRingWidth), colour,
                   filled_ ? MarkCover::everything : MarkCover::clearOfInk);
     }
 }
 
-void StepGridView::paintRing(QPainter& painter, PixelRect region, PixelRect outer,
+void StepGridView::paintRing(QPainter& painter, PixelRect outer,
                              PixelRect inner, const QColor& colour, MarkCover cover) const {
     const Bitmap& picture = *picture_.bitmap();
     const PictureSampling sampling = picture_.sampling();
@@ -400,11 +402,11 @@ void StepGridView::paintRing(QPainter& painter, PixelRect region, PixelRect oute
     forRingPixels(picture, sampling, outer, inner, cover, [&](int u, int v) {
         image.setPixel(u - box->left, v - box->top, colour.rgba());
     });
-    // A bitmap pixel covers its block of picture pixels.
-    const int step = sampling.step;
-    painter.drawImage(QRectF(region.left + step * box->left, region.top + step * box->top,
-                             step * image.width(), step * image.height()),
-                      image);
+    // On the bitmap's own pixels, which lie on whole device pixels.
+    painter.save();
+    painter.setTransform(bitmapTransform_);
+    painter.drawImage(QPoint(box->left, box->top), image);
+    painter.restore();
 }
 
 QFont StepGridView::fillFont() {
@@ -453,7 +455,7 @@ void StepGridView::paintFillNumbers(QPainter& painter, PixelRect region) const {
     painter.restore();
 }
 
-void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
+void StepGridView::paintMarks(QPainter& painter) const {
     const TracedLine& traced = *picture_.line();
     const WalkTrace& trace = traced.trace;
     if (shown_ <= 0 || shown_ > static_cast<int>(trace.cells.size())) return;
@@ -476,7 +478,7 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     // the ink of a wide number that runs out of the square.
     const PixelRect square{c.x - kHalfSquare, c.y - kHalfSquare, c.x + kHalfSquare, c.y + kHalfSquare};
     const auto frame = [&](int from, int to, Colour colour) {
-        paintRing(painter, region, grown(square, to), grown(square, from), toQColor(colour),
+        paintRing(painter, grown(square, to), grown(square, from), toQColor(colour),
                   MarkCover::white);
     };
     frame(0, 2, kCurrentFrameInner);
