@@ -21,20 +21,25 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
     Bitmap second(width, height, kSecondBackground);
     engine_.drawText(first, em, em, text, font, boxColour);
     engine_.drawText(second, em, em, text, font, boxColour);
-    Picture picture{-em, -em, width, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
+    Picture picture{-em, -em, width, height, {}, {}};
+    picture.rowStarts.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        picture.rowStarts.push_back(picture.spans.size());
         for (int x = 0; x < width; ++x) {
             const Colour a = first.pixel(x, y);
             const Colour b = second.pixel(x, y);
-            if (a == kFirstBackground && b == kSecondBackground) {
-                picture.pixels.emplace_back();
-                continue;
-            }
+            if (a == kFirstBackground && b == kSecondBackground) continue;
             const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
             if (a != b || edge) return std::nullopt;
-            picture.pixels.emplace_back(a);
+            const bool extends = picture.rowStarts.back() < picture.spans.size() &&
+                                 picture.spans.back().to == x && picture.spans.back().colour == a;
+            if (extends)
+                ++picture.spans.back().to;
+            else
+                picture.spans.push_back({x, x + 1, a});
         }
+    }
+    picture.rowStarts.push_back(picture.spans.size());
     return picture;
 }
 
@@ -112,17 +117,24 @@ void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
         engine_.drawText(bitmap, x, y, text, font, boxColour);
         return;
     }
-    const Picture& shape = *kept;
+    paintKept(bitmap, 1, x, y, *kept);
+}
+
+void TextCache::paintKept(Bitmap& bitmap, int step, int x, int y, const Picture& shape) {
+    const PictureSampling sampling{{0, 0}, step};
     const int left = x + shape.left;
     const int top = y + shape.top;
-    const int height = static_cast<int>(shape.pixels.size()) / std::max(shape.width, 1);
-    const auto within = bitmap.clip({left, top, left + shape.width, top + height});
+    const auto within = bitmap.clip(sampling.bitmapRect({left, top, left + shape.width, top + shape.height}));
     if (!within) return;
-    for (int row = within->top; row < within->bottom; ++row)
-        for (int column = within->left; column < within->right; ++column)
-            if (const auto& c = shape.pixels[static_cast<std::size_t>((row - top) * shape.width +
-                                                                        (column - left))])
-                bitmap.setPixel(column, row, *c);
+    for (int v = within->top; v < within->bottom; ++v) {
+        const auto row = static_cast<std::size_t>(sampling.picturePixel(0, v).y - top);
+        for (std::size_t i = shape.rowStarts[row]; i < shape.rowStarts[row + 1]; ++i) {
+            const Picture::Span& span = shape.spans[i];
+            const PixelRect columns = sampling.bitmapRect({left + span.from, 0, left + span.to, 1});
+            bitmap.fill({std::max(columns.left, within->left), v, std::min(columns.right, within->right), v + 1},
+                        span.colour);
+        }
+    }
 }
 
 void TextCache::drawSampledText(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
@@ -138,20 +150,7 @@ void TextCache::drawSampledText(Bitmap& bitmap, int step, int x, int y, std::u32
         drawSampledByEngine(bitmap, step, x, y, text, font, boxColour);
         return;
     }
-    const Picture& shape = *kept;
-    const int left = x + shape.left;
-    const int top = y + shape.top;
-    const int height = static_cast<int>(shape.pixels.size()) / std::max(shape.width, 1);
-    const PictureSampling sampling{{0, 0}, step};
-    const auto within = bitmap.clip(sampling.bitmapRect({left, top, left + shape.width, top + height}));
-    if (!within) return;
-    for (int v = within->top; v < within->bottom; ++v)
-        for (int u = within->left; u < within->right; ++u) {
-            const ImagePoint p = sampling.picturePixel(u, v);
-            if (const auto& c = shape.pixels[static_cast<std::size_t>((p.y - top) * shape.width +
-                                                                        (p.x - left))])
-                bitmap.setPixel(u, v, *c);
-        }
+    paintKept(bitmap, step, x, y, *kept);
 }
 
 void TextCache::drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,

@@ -42,17 +42,30 @@ private:
     };
     // The pixels a text paints, relative to where it is drawn.
     struct Picture {
+        // A run of pixels of one colour along a row, from..to, columns and
+        // rows counted from the picture's corner.
+        struct Span {
+            int from = 0;
+            int to = 0;
+            Colour colour;
+        };
         int left = 0;
         int top = 0;
         int width = 0;
-        std::vector<std::optional<Colour>> pixels;  // row by row; none where nothing is painted
+        int height = 0;
+        std::vector<Span> spans;           // row by row, left to right
+        std::vector<std::size_t> rowStarts;  // row r's spans from rowStarts[r] to rowStarts[r + 1]
     };
+
     // The most texts kept; past it the cache starts afresh.
     static constexpr std::size_t kMaxTexts = 1 << 14;
 
     std::optional<Picture> drawnPicture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
     // The text's kept picture, none when it goes to the engine every time.
     const std::optional<Picture>& picture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+    // Copies a kept text's pixels, drawn at (x, y), to a bitmap that samples
+    // the picture every step pixels.
+    static void paintKept(Bitmap& bitmap, int step, int x, int y, const Picture& shape);
     // A text the engine draws over what lies below, on a sampling bitmap.
     void drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
                              const CanvasFont& font, Colour boxColour);
