@@ -139,7 +139,8 @@ BENCHMARK_CAPTURE(tracedWalk, perp, DrawingMethod::ThickPerpendicular);
 BENCHMARK_CAPTURE(tracedWalk, par, DrawingMethod::ThickParallel);
 
 void addStepThroughBenchmarks(RatioReporter& reporter) {
-    reporter.addRatio("Step Through, step back / step forward, at the fit (1/6)", "stepBack/fit", "stepForward/fit");
+    reporter.addRatio("Step Through, step back / step forward, at the fit (1/6)", "stepBack/fit",
+                      "stepForward/fit");
     reporter.addRatio("Step Through, step back / step forward, at zoom 1", "stepBack/zoom1", "stepForward/zoom1");
     reporter.addRatio("Step Through, drag at about 10,250 cells at the fit (1/8) / step forward", "dragEnd/10k",
                       "stepForward/fit");

@@ -61,7 +61,8 @@ void StepPage::paintRunTint(int shown) {
         const auto within = marked_->clip(sampling.bitmapRect(square));
         if (!within) continue;
         for (int v = within->top; v < within->bottom; ++v)
-            for (int u = within->left; u < within->right; ++u) marked_->setPixel(u, v, tinted(marked_->pixel(u, v)));
+            for (int u = within->left; u < within->right; ++u)
+                marked_->setPixel(u, v, tinted(marked_->pixel(u, v)));
     }
 }
 

@@ -155,9 +155,9 @@ public:
         if (!bitmap.contains(end, y)) return;
         const Colour below = bitmap.pixel(end, y);
         const auto half = [](unsigned a, unsigned b) { return (a + b) / 2; };
-        bitmap.setPixel(end, y,
-                        Colour{half(below.red(), font.colour.red()) | half(below.green(), font.colour.green()) << 8 |
-                               half(below.blue(), font.colour.blue()) << 16});
+        const Colour ink = font.colour;
+        bitmap.setPixel(end, y, Colour{half(below.red(), ink.red()) | half(below.green(), ink.green()) << 8 |
+                                       half(below.blue(), ink.blue()) << 16});
     }
 
 private:
