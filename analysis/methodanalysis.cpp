@@ -13,14 +13,10 @@ struct CellCollector : CellsOnlyPainting {
 }  // namespace
 
 std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, const ThickLine& line) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return IdealBand::thin(line.start, line.end);
-        case DrawingMethod::ThickPerpendicular:
-            return IdealBand::thick(line.start, line.end, line.thickness, line.thickvar);
-        case DrawingMethod::ThickParallel:
-            return IdealBand::thick(line.start, line.end, line.thickness, 0.0f);
-    }
-    return IdealBand::Refusal::notFirstOctant;
+    const MethodDescription description = methodDescription(method);
+    if (!description.thick) return IdealBand::thin(line.start, line.end);
+    return IdealBand::thick(line.start, line.end, line.thickness,
+                            description.variesThickness ? line.thickvar : 0.0f);
 }
 
 std::vector<GridPoint> paintedCells(DrawingMethod method, const ThickLine& line) {

@@ -9,9 +9,9 @@
 #include "raster/thickline.h"
 
 // The band a method's drawing of line stands for: the thin band for the
-// thin line; the thick band of the basic thickness and the variation for
-// the perpendicular walk; the thick band of the basic thickness alone for
-// the parallel walk, which does not vary its thickness.
+// thin line; for a thick method the thick band of the basic thickness,
+// and of the variation when the method varies its thickness (the
+// perpendicular walk does, the parallel walk does not).
 std::variant<IdealBand, IdealBand::Refusal> idealBandOf(DrawingMethod method, const ThickLine& line);
 
 // The cells the method paints for line, in painting order.

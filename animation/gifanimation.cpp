@@ -21,15 +21,17 @@ const std::uint32_t* rowOf(const Bitmap& bitmap, int y) {
 }
 
 // Writes one frame, its control extension and its image, with the
-// unchanged pixels as `transparent` or, without it, in their own colours.
-bool putFrame(GifFileType* gif, const PixelRect& rect, const std::vector<std::uint16_t>& pixels,
-              int delayCentiseconds, const std::vector<GifPixelType>& slotOf,
-              std::optional<GifPixelType> transparent, std::uint16_t unchangedBit) {
+// unchanged pixels as the slot `transparent` or, where it is NO_TRANSPARENT_COLOR,
+// in their own colours.
+bool putFrame(GifFileType* gif, const PixelRect& rect, int pixelScale,
+              const std::vector<std::uint16_t>& pixels, int delayCentiseconds,
+              const std::vector<GifPixelType>& slotOf,
+              int transparent, std::uint16_t unchangedBit) {
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;  // each frame lies over the one before
     control.UserInputFlag = false;
     control.DelayTime = delayCentiseconds;
-    control.TransparentColor = transparent ? *transparent : NO_TRANSPARENT_COLOR;
+    control.TransparentColor = transparent;
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
     const int width = rect.right - rect.left;
@@ -37,13 +39,19 @@ bool putFrame(GifFileType* gif, const PixelRect& rect, const std::vector<std::ui
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension.data()) != GIF_OK ||
         EGifPutImageDesc(gif, rect.left, rect.top, width, height, false, nullptr) != GIF_OK)
         return false;
+    const int keptWidth = width / pixelScale;
+    // Unchanged pixels go as the transparent slot where the frame has one.
+    const std::uint16_t clearBit = transparent == NO_TRANSPARENT_COLOR ? 0 : unchangedBit;
+    const auto clearSlot = static_cast<GifPixelType>(transparent);
     std::vector<GifPixelType> line(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
-        const std::uint16_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const std::uint16_t p = row[x];
-            line[static_cast<std::size_t>(x)] =
-                transparent && (p & unchangedBit) ? *transparent : slotOf[p & ~unchangedBit];
+        // The rows of one enlarged pixel are the same line.
+        if (y % pixelScale == 0) {
+            const std::uint16_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y / pixelScale) * keptWidth;
+            for (int x = 0; x < width; ++x) {
+                const std::uint16_t p = row[x / pixelScale];
+                line[static_cast<std::size_t>(x)] = p & clearBit ? clearSlot : slotOf[p & ~unchangedBit];
+            }
         }
         if (EGifPutLine(gif, line.data(), width) != GIF_OK) return false;
     }
@@ -84,14 +92,22 @@ std::uint16_t GifAnimation::colourIndex(std::uint32_t pixel) {
 }
 
 void GifAnimation::addFrame(const Bitmap& picture, int delayMs, std::optional<PixelRect> changed) {
-    // An unchanged frame still needs a pixel of its own to carry its delay.
+    // An unchanged frame still needs a pixel of its own, of the file's, to
+    // carry its delay.
     PixelRect rect{0, 0, width_, height_};
+    bool carrier = false;
     if (previous_) {
         const auto within = picture.clip(changed.value_or(rect));
         const auto differs = within ? changedRect(picture, *within) : std::nullopt;
+        carrier = !differs;
         rect = differs.value_or(PixelRect{0, 0, 1, 1});
     }
-    Frame frame{rect, {}, false, std::max(0, (delayMs + 5) / 10)};
+    const int pixelScale = carrier ? 1 : scale_;
+    Frame frame{{rect.left * pixelScale, rect.top * pixelScale, rect.right * pixelScale, rect.bottom * pixelScale},
+                pixelScale,
+                {},
+                false,
+                std::max(0, (delayMs + 5) / 10)};
     frame.pixels.reserve(static_cast<std::size_t>((rect.right - rect.left) * (rect.bottom - rect.top)));
     std::uint32_t lastPixel = 0;
     std::uint16_t lastIndex = 0;
@@ -138,9 +154,9 @@ GifAnimation::Result GifAnimation::encode() const {
     std::vector<GifPixelType> slotOf(colours_.size());
     for (std::size_t slot = 0; slot < order.size(); ++slot)
         slotOf[order[slot]] = static_cast<GifPixelType>(slot);
-    const std::optional<GifPixelType> transparent =
-        colours_.size() < 256 ? std::optional(static_cast<GifPixelType>(colours_.size())) : std::nullopt;
-    const int slots = static_cast<int>(colours_.size()) + (transparent ? 1 : 0);
+    // The slot after the colours, where there is one.
+    const int transparent = colours_.size() < 256 ? static_cast<int>(colours_.size()) : NO_TRANSPARENT_COLOR;
+    const int slots = static_cast<int>(colours_.size()) + (transparent != NO_TRANSPARENT_COLOR ? 1 : 0);
     int tableSize = 2;
     while (tableSize < slots) tableSize *= 2;
     std::vector<GifColorType> table(static_cast<std::size_t>(tableSize), GifColorType{0, 0, 0});
@@ -157,16 +173,16 @@ GifAnimation::Result GifAnimation::encode() const {
     // written with the screen descriptor.
     EGifSetGifVersion(gif, true);
     ColorMapObject* map = GifMakeMapObject(tableSize, table.data());
-    bool written = map && EGifPutScreenDesc(gif, width_, height_, 8, 0, map) == GIF_OK;
+    bool written = map && EGifPutScreenDesc(gif, width_ * scale_, height_ * scale_, 8, 0, map) == GIF_OK;
     std::vector<std::uint8_t> transparentForm;
     for (const Frame& frame : frames_) {
         if (!written) break;
-        const auto put = [&](std::optional<GifPixelType> clear) {
-            return putFrame(gif, frame.rect, frame.pixels, frame.delayCentiseconds, slotOf, clear,
-                            kUnchanged);
+        const auto put = [&](int clear) {
+            return putFrame(gif, frame.rect, frame.pixelScale, frame.pixels, frame.delayCentiseconds, slotOf,
+                            clear, kUnchanged);
         };
-        if (!frame.anyUnchanged || !transparent) {
-            written = put(std::nullopt);
+        if (!frame.anyUnchanged || transparent == NO_TRANSPARENT_COLOR) {
+            written = put(NO_TRANSPARENT_COLOR);
             continue;
         }
         // Both forms, keeping the shorter: giflib hands over all of an
@@ -178,7 +194,7 @@ GifAnimation::Result GifAnimation::encode() const {
         transparentForm.assign(result.bytes.begin() + static_cast<std::ptrdiff_t>(before),
                                result.bytes.end());
         result.bytes.resize(before);
-        written = put(std::nullopt);
+        written = put(NO_TRANSPARENT_COLOR);
         if (written && result.bytes.size() - before > transparentForm.size()) {
             result.bytes.resize(before);
             result.bytes.insert(result.bytes.end(), transparentForm.begin(), transparentForm.end());
@@ -189,17 +205,4 @@ GifAnimation::Result GifAnimation::encode() const {
     GifFreeMapObject(map);
     if (!written) return {{}, GifErrorString(error)};
     return result;
-}
-
-void enlargeInto(Bitmap& big, const Bitmap& picture, int factor, PixelRect r) {
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            big.fill({x * factor, y * factor, (x + 1) * factor, (y + 1) * factor}, picture.pixel(x, y));
-}
-
-Bitmap enlarged(const Bitmap& picture, int factor) {
-    if (factor == 1) return picture;
-    Bitmap big(picture.width() * factor, picture.height() * factor, clWhite);
-    enlargeInto(big, picture, factor, {0, 0, picture.width(), picture.height()});
-    return big;
 }

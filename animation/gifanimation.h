@@ -8,16 +8,19 @@
 
 #include "platform/bitmap.h"
 
-// An animated GIF built frame by frame from whole pictures of one size. The
+// An animated GIF built frame by frame from whole pictures of one size,
+// enlarged `scale` times (each pixel a scale x scale square). The
 // file holds one exact palette of every colour the frames use (no
 // dithering), so it can be written only while they use at most 256. Each
 // frame after the first keeps only the rectangle that changed and lays it
 // over the frame before; within that rectangle the pixels that did not
 // change are written transparent when that makes the frame smaller. The
-// animation plays once and rests on its last frame.
+// animation plays once and rests on its last frame. The frames are kept at
+// the pictures' own size until they are encoded, so their memory does not
+// grow with the scale.
 class GifAnimation {
 public:
-    GifAnimation(int width, int height) : width_(width), height_(height) {}
+    GifAnimation(int width, int height, int scale = 1) : width_(width), height_(height), scale_(scale) {}
 
     // Adds picture (width x height) shown for delayMs milliseconds, kept to
     // the GIF's hundredths of a second. Only the part within `changed` is
@@ -39,9 +42,12 @@ private:
     static constexpr std::uint16_t kUnchanged = 0x8000;
 
     struct Frame {
-        PixelRect rect;
-        // Each pixel's colour as its place in colours_, row by row, with
-        // kUnchanged added where the frame before shows it already.
+        PixelRect rect;  // in the file's pixels
+        // The file's pixels a kept pixel stands for across and down: the
+        // scale, or 1 for the pixel that carries an unchanged frame's delay.
+        int pixelScale;
+        // Each kept pixel's colour as its place in colours_, row by row,
+        // with kUnchanged added where the frame before shows it already.
         std::vector<std::uint16_t> pixels;
         bool anyUnchanged = false;
         int delayCentiseconds;
@@ -52,16 +58,10 @@ private:
 
     int width_;
     int height_;
+    int scale_;
     std::vector<Frame> frames_;
     std::optional<Bitmap> previous_;
     // The colours in the order of their first use, as the bitmap holds them.
     std::vector<std::uint32_t> colours_;
     std::unordered_map<std::uint32_t, std::uint16_t> indexOf_;
 };
-
-// The picture enlarged factor times, each pixel a factor x factor square.
-Bitmap enlarged(const Bitmap& picture, int factor);
-
-// Copies the pixels of picture within r into big, its factor times enlarged
-// form, each pixel as a factor x factor square.
-void enlargeInto(Bitmap& big, const Bitmap& picture, int factor, PixelRect r);

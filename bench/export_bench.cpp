@@ -1,18 +1,27 @@
 // The renderer's animated GIF of a drawing of 3207 cells, a frame per cell,
-// against the same frames each compared and written whole.
+// against the same frames each compared and written whole; its frames as
+// PNG files against its GIF; and the Step Through window's frames of the
+// same drawing with and without their changed rectangles.
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTextStream>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
 
 #include "animation/framecounts.h"
 #include "animation/gifanimation.h"
+#include "grid/gridpainters.h"
 #include "platform/qt/qttextrenderer.h"
 #include "ratioreporter.h"
 #include "render/animationwriter.h"
 #include "render/startedform.h"
 #include "stepwin/steppicture.h"
 #include "trace/tracedline.h"
+#include "trace/tracereplay.h"
 
 namespace {
 
@@ -39,6 +48,60 @@ void renderGif(benchmark::State& state) {
     const DrawingInputs inputs = clickInputs(options, U'.');
     for (auto _ : state)
         benchmark::DoNotOptimize(writeAnimation(options, inputs, U'.', keepSize, err));
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The renderer's frames of the same drawing, each picture given to the
+// encoder whole: the reference the changed rectangles are measured against.
+void renderGifWhole(benchmark::State& state) {
+    const RenderOptions options = gifOptions();
+    const DrawingInputs inputs = clickInputs(options, U'.');
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        StartedForm started(options, U'.');
+        started.form.ReadInputs(inputs);
+        DrawState drawState = started.form.drawState();
+        const TracedLine traced = traceLine(options.method, started.form.thickLine());
+        ImageSurface& image = started.controls.imageSurface();
+        GridPainters painters(GridView{drawState, image});
+        const Bitmap& picture = *image.bitmap();
+        GifAnimation animation(picture.width(), picture.height());
+        int shown = -1;
+        for (const int count : frameCellCounts(traced.trace, FramePer::cell)) {
+            replayCells(traced.trace, painters, shown, count);
+            shown = count;
+            animation.addFrame(picture, options.animation.frameMs);
+        }
+        bytes = animation.encode().bytes.size();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The renderer's --frames of the same drawing: 3208 PNG files written into
+// a fresh folder of the temporary folder and flushed to the disk.
+void renderFrames(benchmark::State& state) {
+    RenderOptions options = gifOptions();
+    options.animation.gif.reset();
+    namespace fs = std::filesystem;
+    std::string base = (fs::temp_directory_path() / "thickline-frames-XXXXXX").string();
+    if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for the frames");
+    const FileWriter none = [](const std::optional<QString>&, const QByteArray&) { return true; };
+    QString errors;
+    QTextStream err(&errors);
+    const DrawingInputs inputs = clickInputs(options, U'.');
+    const fs::path folder = fs::path(base) / "frames";
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        options.animation.frames = QFile::decodeName(folder.c_str());
+        if (!writeAnimation(options, inputs, U'.', none, err))
+            state.SkipWithError(errors.toStdString().c_str());
+        state.PauseTiming();
+        bytes = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) bytes += entry.file_size();
+        fs::remove_all(folder);
+        state.ResumeTiming();
+    }
+    fs::remove_all(base);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -70,8 +133,14 @@ void stepGif(benchmark::State& state, bool changedRectangles) {
 void addExportBenchmarks(RatioReporter& reporter) {
     using benchmark::RegisterBenchmark;
     RegisterBenchmark("gif/renderer", renderGif)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("gif/rendererWhole", renderGifWhole)->Unit(benchmark::kMillisecond);
+    RegisterBenchmark("frames/renderer", renderFrames)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("gif/stepChanged", stepGif, true)->Unit(benchmark::kMillisecond);
     RegisterBenchmark("gif/stepWhole", stepGif, false)->Unit(benchmark::kMillisecond);
-    reporter.addRatio("GIF of 3207 cells, changed rectangles / whole frames", "gif/stepChanged",
+    reporter.addRatio("renderer's GIF of 3207 cells, changed rectangles / whole frames", "gif/renderer",
+                      "gif/rendererWhole");
+    // Both write 3208 frames, so the ratio of their times is that per frame.
+    reporter.addRatio("renderer's --frames / its GIF, per frame", "frames/renderer", "gif/renderer");
+    reporter.addRatio("Step Through's GIF of 3207 cells, changed rectangles / whole frames", "gif/stepChanged",
                       "gif/stepWhole");
 }

@@ -7,8 +7,9 @@ void RatioReporter::addTable(std::string title, std::string reference,
     tables_.push_back({std::move(title), std::move(reference), std::move(rows)});
 }
 
-void RatioReporter::addRatio(std::string title, std::string numerator, std::string denominator) {
-    ratios_.push_back({std::move(title), std::move(numerator), std::move(denominator)});
+void RatioReporter::addRatio(std::string title, std::string numerator, std::string denominator,
+                             double scale) {
+    ratios_.push_back({std::move(title), std::move(numerator), std::move(denominator), scale});
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -40,6 +41,6 @@ void RatioReporter::Finalize() {
         const double* numerator = secondsOf(ratio.numerator);
         const double* denominator = secondsOf(ratio.denominator);
         if (numerator != nullptr && denominator != nullptr)
-            std::printf("%-60s %8.2f\n", ratio.title.c_str(), *numerator / *denominator);
+            std::printf("%-60s %8.2f\n", ratio.title.c_str(), *numerator / (*denominator * ratio.scale));
     }
 }

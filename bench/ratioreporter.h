@@ -15,8 +15,10 @@ public:
     // `reference`.
     void addTable(std::string title, std::string reference, std::vector<std::string> rows);
 
-    // One line: the time of `numerator` divided by that of `denominator`.
-    void addRatio(std::string title, std::string numerator, std::string denominator);
+    // One line: the time of `numerator` divided by that of `denominator`
+    // times `scale` (4 to hold four times the bytes against one time).
+    void addRatio(std::string title, std::string numerator, std::string denominator,
+                  double scale = 1.0);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -31,6 +33,7 @@ private:
         std::string title;
         std::string numerator;
         std::string denominator;
+        double scale;
     };
 
     const double* secondsOf(const std::string& name) const;

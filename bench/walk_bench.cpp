@@ -384,6 +384,9 @@ void addWalkBenchmarks(RatioReporter& reporter) {
                               nameOf(shape, "cairoFill8"));
             reporter.addRatio(nameOf(shape, "fill32 / Cairo 32-bit, " + key),
                               nameOf(shape, "fill32/" + key), nameOf(shape, "cairoFill32"));
+            // Below 1 the 32-bit fill writes a byte faster than the 8-bit one.
+            reporter.addRatio(nameOf(shape, "fill32 / fill8 a byte, " + key), nameOf(shape, "fill32/" + key),
+                              nameOf(shape, "fill8/" + key), 4.0);
         }
         add("naiveFill", naiveFill, shape);
         add("cairoFill8", cairoFill, shape, CAIRO_FORMAT_A8);

@@ -12,28 +12,19 @@
 #include <QString>
 #include <QSvgGenerator>
 #include <QValueAxis>
-#include <algorithm>
-#include <limits>
 #include <string_view>
 
-#include "analysis/analysisstyle.h"
+#include "analysis/sweepstyle.h"
+#include "platform/qt/qtcolourfont.h"
+#include "platform/qt/qtext.h"
 #include "platform/qt/pngencoding.h"
 
 namespace {
 
-// One colour for each method, from the same colour-blind-safe palette as
-// the overlay, and distinct from its colours.
-QColor methodColour(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return QColor(0x00, 0x00, 0x00);
-        case DrawingMethod::ThickPerpendicular: return QColor(0x56, 0xB4, 0xE9);
-        case DrawingMethod::ThickParallel: return QColor(0xE6, 0x9F, 0x00);
-    }
-    return {};
-}
+QColor methodColour(DrawingMethod method) { return toQColor(methodDescription(method).chartColour); }
 
 // Each method's marker, filled for the solid series and hollow for the
-// dashed one, so the series differ in colour, dash and marker alike.
+// dashed one.
 QImage methodMarker(DrawingMethod method, bool filled) {
     constexpr int kSize = 11;
     QImage marker(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
@@ -43,10 +34,10 @@ QImage methodMarker(DrawingMethod method, bool filled) {
     painter.setPen(QPen(methodColour(method), 1.5));
     painter.setBrush(filled ? QBrush(methodColour(method)) : QBrush(Qt::white));
     const QRectF box(1.5, 1.5, kSize - 3, kSize - 3);
-    switch (method) {
-        case DrawingMethod::ThinLine: painter.drawEllipse(box); break;
-        case DrawingMethod::ThickPerpendicular: painter.drawRect(box); break;
-        case DrawingMethod::ThickParallel:
+    switch (methodDescription(method).chartMarker) {
+        case ChartMarker::circle: painter.drawEllipse(box); break;
+        case ChartMarker::square: painter.drawRect(box); break;
+        case ChartMarker::triangle:
             painter.drawPolygon(QPolygonF{QPointF(box.center().x(), box.top()), box.bottomRight(),
                                           box.bottomLeft()});
             break;
@@ -54,39 +45,14 @@ QImage methodMarker(DrawingMethod method, bool filled) {
     return marker;
 }
 
-QString text(std::string_view view) { return QString::fromUtf8(view.data(), qsizetype(view.size())); }
-
-QString number(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
-
-QString inputsText(const SweepInputs& inputs) {
-    QStringList methods;
-    for (const DrawingMethod method : inputs.methods) methods << text(methodCaption(method));
-    return QStringLiteral("%1; thickness %2, variation %3; lines of length %4")
-        .arg(methods.join(", "), number(inputs.thickness), number(inputs.thickvar))
-        .arg(inputs.length);
-}
-
-using FigureOf = double (*)(const CoverageFigures&);
-
-// The lowest and highest value of every series drawn so far.
-struct ValueRange {
-    double lowest = 0.0;
-    double highest = 1.0;
-};
-
-void addSeries(QChart& chart, const Sweep& sweep, const SweepSeries& series, FigureOf figure,
-               std::string_view label, Qt::PenStyle style, ValueRange& range) {
+void addSeries(QChart& chart, const Sweep& sweep, const SweepSeries& series, const SweepFigure& figure) {
     auto* line = new QLineSeries;
-    line->setName(text(methodCaption(series.method)) + ": " + text(label));
-    for (std::size_t i = 0; i < sweep.directions.size(); ++i) {
-        const double value = figure(series.figures[i]);
-        range.lowest = std::min(range.lowest, value);
-        range.highest = std::max(range.highest, value);
-        line->append(sweep.directions[i].angle, value);
-    }
-    QPen pen(methodColour(series.method), 2.5, style);
+    line->setName(toQString(sweepSeriesName(series.method, figure)));
+    for (std::size_t i = 0; i < sweep.directions.size(); ++i)
+        line->append(sweep.directions[i].angle, static_cast<double>(series.figures[i].*figure.value));
+    QPen pen(methodColour(series.method), 2.5, figure.solid ? Qt::SolidLine : Qt::DashLine);
     line->setPen(pen);
-    line->setLightMarker(methodMarker(series.method, style == Qt::SolidLine));
+    line->setLightMarker(methodMarker(series.method, figure.solid));
     line->setMarkerSize(9);
     chart.addSeries(line);
 }
@@ -113,37 +79,21 @@ void paintCharts(QPainter& painter, const Sweep& sweep) {
 
 std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind) {
     auto chart = std::make_unique<QChart>();
-    const bool painted = kind == SweepChartKind::paintedAndIdeal;
     QFont titleFont = chart->titleFont();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     chart->setTitleFont(titleFont);
-    chart->setTitle((painted ? QStringLiteral("Cells painted and ideal cells over the first octant")
-                             : QStringLiteral("Missing and extra cells over the first octant")) +
-                    "<br>" + inputsText(sweep.inputs));
-    // The painted and ideal counts lie close together far above zero; the
-    // missing and extra ones are read from zero.
-    ValueRange range{painted ? std::numeric_limits<double>::infinity() : 0.0, 1.0};
-    for (const SweepSeries& series : sweep.series) {
-        if (painted) {
-            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.painted); },
-                      kPaintedLabel, Qt::SolidLine, range);
-            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.ideal); },
-                      kIdealLabel, Qt::DashLine, range);
-        } else {
-            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.missing); },
-                      kMissingLabel, Qt::SolidLine, range);
-            addSeries(*chart, sweep, series, [](const CoverageFigures& f) { return double(f.extra); },
-                      kExtraLabel, Qt::DashLine, range);
-        }
-    }
+    chart->setTitle(toQString(sweepChartTitle(kind)) + "<br>" + toQString(sweepInputsText(sweep.inputs)));
+    for (const SweepSeries& series : sweep.series)
+        for (const SweepFigure& figure : sweepFigures(kind)) addSeries(*chart, sweep, series, figure);
+    const SweepValueRange range = sweepValueRange(sweep, kind);
 
     auto* angle = new QValueAxis;
-    angle->setTitleText("Angle of the line above the horizontal (degrees)");
+    angle->setTitleText(toQString(kSweepAngleAxisTitle));
     angle->setRange(0, 45);
     angle->setTickCount(10);
     angle->setLabelFormat("%.0f");
     auto* cells = new QValueAxis;
-    cells->setTitleText("Cells");
+    cells->setTitleText(toQString(kSweepCellsAxisTitle));
     cells->setRange(range.lowest, range.highest);
     cells->applyNiceNumbers();
     cells->setLabelFormat("%.0f");

@@ -7,14 +7,11 @@
 #include <optional>
 
 #include "analysis/sweep.h"
+#include "analysis/sweepstyle.h"
 
 // Charts of a sweep over the first octant, against the angle of the line:
 // one series for each method and figure, an axis for the angle and one for
-// the cells, a legend, and a title that states the inputs.
-enum class SweepChartKind {
-    paintedAndIdeal,  // cells painted (solid) and ideal cells (dashed)
-    missingAndExtra,  // missing cells (solid) and extra cells (dashed)
-};
+// the cells, a legend, and a title that states the inputs (analysis/sweepstyle.h).
 
 std::unique_ptr<QChart> sweepChart(const Sweep& sweep, SweepChartKind kind);
 

@@ -23,9 +23,9 @@
 
 namespace {
 
-// The band's width variation: the parallel walk and the thin line have none.
+// The band's width variation: only a method that varies its thickness has one.
 float variationOf(const DrawingInput& input) {
-    return input.method == DrawingMethod::ThickPerpendicular ? input.line.thickvar : 0.0f;
+    return methodDescription(input.method).variesThickness ? input.line.thickvar : 0.0f;
 }
 
 // Whether the centre of cell lies inside by plain geometry in extended
@@ -40,7 +40,7 @@ std::optional<bool> plainlyInside(const DrawingInput& input, GridPoint cell) {
     const long double along = (u * dx + w * dy) / length;
     const long double across = (w * dx - u * dy) / length;
     // The thin band has width 1 whatever the thickness.
-    const bool thin = input.method == DrawingMethod::ThinLine;
+    const bool thin = !methodDescription(input.method).thick;
     const long double thickness = thin ? 0.0L : line.thickness;
     const long double width = thickness + along / length * variationOf(input);
     const long double margins[] = {along, length - along, thin ? across + 0.5L : across,
@@ -57,7 +57,7 @@ std::optional<bool> plainlyInside(const DrawingInput& input, GridPoint cell) {
 
 void checkRefusal(const DrawingInput& input, IdealBand::Refusal refusal) {
     const bool notANumber =
-        input.method != DrawingMethod::ThinLine &&
+        methodDescription(input.method).thick &&
         (std::isnan(input.line.thickness) || std::isnan(variationOf(input)));
     const bool inOctant = inFirstOctant(input.line.start, input.line.end);
     if ((refusal == IdealBand::Refusal::notFirstOctant) != !inOctant)

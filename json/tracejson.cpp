@@ -23,7 +23,8 @@ const char* stepKindKey(StepKind kind) {
     return "";
 }
 
-// The terms of the thick walks that every run of both has.
+// The terms every thick walk keeps for a run; the thin line's one run has
+// none.
 void addThickRunTerms(JsonObject& object, const TraceRun& run) {
     object.set("step", run.terms.stepIndex);
     object.set("extra", run.terms.extra);
@@ -33,38 +34,20 @@ void addThickRunTerms(JsonObject& object, const TraceRun& run) {
     if (run.limitDistance) object.set("limitDistance", *run.limitDistance);
 }
 
-// The terms the method's walk keeps for a run.
-void addRunTerms(JsonObject& object, DrawingMethod method, const TraceRun& run) {
-    switch (method) {
-        case DrawingMethod::ThinLine: return;
-        case DrawingMethod::ThickPerpendicular:
-            addThickRunTerms(object, run);
-            object.set("lineError", run.terms.lineError);
-            object.set("perpendicularError", run.terms.perpendicularError);
-            return;
-        case DrawingMethod::ThickParallel:
-            addThickRunTerms(object, run);
-            object.set("distanceTerm", run.terms.distanceTerm);
-            object.set("walkError", run.terms.walkError);
-            object.set("startError", run.terms.startError);
-            return;
-    }
-}
-
-// The terms the method's walk keeps for a cell besides its error.
-void addCellTerms(JsonObject& object, DrawingMethod method, const TraceCell& cell) {
-    switch (method) {
-        case DrawingMethod::ThinLine:
-        case DrawingMethod::ThickParallel: return;
-        case DrawingMethod::ThickPerpendicular:
-            object.set("distanceTerm", cell.terms.distanceTerm);
-            return;
+// The terms of its own the method's walk keeps for a run, or for a cell.
+void addOwnTerms(JsonObject& object, DrawingMethod method, bool ofCell, const RunTerms& run,
+                 const CellTerms& cell) {
+    for (const WalkTerm term : methodDescription(method).tracedTerms) {
+        const WalkTermDescription description = walkTermDescription(term);
+        if (description.ofCell == ofCell)
+            object.set(std::string(description.key), walkTermValue(term, run, cell));
     }
 }
 
 JsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {
     JsonObject object{{"run", index}, {"start", pointJson(run.start)}, {"linked", run.linked}};
-    addRunTerms(object, traced.method, run);
+    if (methodDescription(traced.method).thick) addThickRunTerms(object, run);
+    addOwnTerms(object, traced.method, false, run.terms, {});
     JsonArray tests;
     for (const Decision& test : runTests(traced, index, kJsonSeparator))
         tests.push_back(JsonObject{{"test", test.name}, {"outcome", test.value}});
@@ -78,7 +61,7 @@ JsonObject runJson(const TracedLine& traced, const TraceRun& run, int index) {
                      {"colour", colourHex(cell.colour)},
                      {"error", cell.terms.error},
                      {"move", cellMove(traced, i, kJsonSeparator)}};
-        addCellTerms(c, traced.method, cell);
+        addOwnTerms(c, traced.method, true, run.terms, cell.terms);
         cells.push_back(c);
     }
     object.set("cells", cells);

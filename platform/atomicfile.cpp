@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/descriptors.h"
+#include "platform/pathparts.h"
 
 namespace {
 
@@ -23,17 +24,6 @@ constexpr unsigned long kSysFileSystem = 0x62656572;
 
 std::string reasonOf(int error) {
     return std::generic_category().message(error);
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The file path names after following its symbolic links, or the reason
@@ -139,19 +129,6 @@ std::optional<std::string> fill(int fd, std::string_view data, const struct stat
     return failure;
 }
 
-// Makes the rename in folder durable: a crash after the save must not bring
-// the old file back. A folder that cannot be opened for reading, or a file
-// system that does not sync folders (EINVAL), leaves it to the kernel.
-std::optional<std::string> syncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> failure;
-    if (fsync(fd) != 0 && errno != EINVAL)
-        failure = "the folder " + folder + " was not saved to disk (" + reasonOf(errno) + ")";
-    close(fd);
-    return failure;
-}
-
 }  // namespace
 
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view data) {
@@ -175,4 +152,14 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
         return failure;
     }
     return syncFolder(folderOf(target.path));
+}
+
+std::optional<std::string> syncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> failure;
+    if (fsync(fd) != 0 && errno != EINVAL)
+        failure = "the folder " + folder + " was not saved to disk (" + reasonOf(errno) + ")";
+    close(fd);
+    return failure;
 }

@@ -19,3 +19,9 @@
 // Returns the reason, in the user's terms, when the file cannot be written;
 // the old file is then as it was and no temporary file is left.
 std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view data);
+
+// Makes the names made or moved in folder durable: a crash afterwards must
+// not bring the old ones back. A folder that cannot be opened for reading,
+// or a file system that does not sync folders (EINVAL), leaves it to the
+// kernel. The reason, in the user's terms, when the sync fails.
+std::optional<std::string> syncFolder(const std::string& folder);

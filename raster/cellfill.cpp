@@ -1,13 +1,13 @@
 #include "raster/cellfill.h"
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "raster/cellpainting.h"
 #include "raster/inlinedrawing.h"
 #include "raster/parallelrows.h"
+#include "raster/perpendicularrows.h"
+#include "raster/rowwriter.h"
 #include "raster/patterncolor.h"
 
 namespace {
@@ -69,45 +69,36 @@ void walkInto(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pix
 // The colour of every cell of a drawing that has only one: the thin line's
 // black, or a thick line's in "Solid line" or an unknown pattern.
 std::optional<Colour> onlyColour(DrawingMethod method, const ThickLine& line) {
-    if (method == DrawingMethod::ThinLine) return clBlack;
+    if (!methodDescription(method).thick) return clBlack;
     if (line.patternIndex >= 1 && line.patternIndex <= 5) return std::nullopt;
     return PatternColor(line.patternIndex, {});
 }
 
-// Sets the pixels from..to - 1. Wider pixels go sixteen bytes a store: the
-// compiler does not vectorise a fill of unknown length by itself at every
-// optimisation level.
-template <class Pixel>
-void fillPixels(Pixel* from, Pixel* to, Pixel pixel) {
-    if constexpr (sizeof(Pixel) == 1) {
-        std::fill(from, to, pixel);
-    } else {
-        constexpr std::ptrdiff_t kPerStore = 16 / sizeof(Pixel);
-        std::array<Pixel, kPerStore> block;
-        block.fill(pixel);
-        for (; to - from >= kPerStore; from += kPerStore) std::memcpy(from, block.data(), sizeof block);
-        std::fill(from, to, pixel);
-    }
+// The rows' spans, without clipping where the buffer holds them all.
+template <class Rows, class Pixel>
+void fillRows(const Rows& rows, const RowWriter<Pixel>& writer) {
+    if (writer.holds(rows.bounds()))
+        rows.forEach([&](std::int32_t y, std::int32_t left, std::int32_t right) { writer.inside(y, left, right); });
+    else
+        rows.forEach([&](std::int32_t y, std::int32_t left, std::int32_t right) { writer.clipped(y, left, right); });
 }
 
-// Writes the cells of an unwrapped row span where the walk would paint
-// them: at their coordinates wrapped to 16 bits. lastColumn is the buffer's
-// last column, at most 32767.
+// Fills the method's drawing in one colour as one span per row, where it
+// goes so; false where its cells are to be walked.
 template <class Pixel>
-void fillRowSpan(const PixelBuffer<Pixel>& buffer, std::int32_t lastColumn, const RowSpan& span,
-                 Pixel pixel) {
-    const auto y = static_cast<std::int16_t>(span.y);
-    if (y < 0 || y >= buffer.height) return;
-    Pixel* const row = buffer.row(y);
-    const auto write = [&](std::int32_t from, std::int32_t to) {
-        from = std::max(from, 0);
-        to = std::min(to, lastColumn);
-        if (from <= to) fillPixels(row + from, row + to + 1, pixel);
-    };
-    // Columns past 32767 wrap to negative ones, outside; those below -32768
-    // wrap to 65536 more.
-    write(span.left, span.right);
-    if (span.left < -32768) write(span.left + 65536, span.right + 65536);
+bool fillRowSpans(DrawingMethod method, const ThickLine& line, const RowWriter<Pixel>& writer) {
+    if (line.startPointsOnly) return false;
+    switch (method) {
+        case DrawingMethod::ThinLine: return false;
+        case DrawingMethod::ThickPerpendicular:
+            if (!PerpendicularRows::applies(line)) return false;
+            fillRows(PerpendicularRows(line), writer);
+            return true;
+        case DrawingMethod::ThickParallel:
+            fillRows(ParallelRows(line), writer);
+            return true;
+    }
+    return false;
 }
 
 template <class Pixel>
@@ -121,14 +112,8 @@ bool fill(DrawingMethod method, const ThickLine& line, const PixelBuffer<Pixel>&
         return true;
     }
     const Pixel pixel = pixelOf(*colour);
-    // The cells of parallel runs in one colour go as one span per row.
-    if (method == DrawingMethod::ThickParallel && !line.startPointsOnly) {
-        const std::int32_t lastColumn = std::min(buffer.width - 1, 32767);
-        for (const RowSpan& span : parallelRowSpans(line))
-            fillRowSpan(buffer, lastColumn, span, pixel);
-    } else {
+    if (!fillRowSpans(method, line, RowWriter<Pixel>(buffer, pixel)))
         walkInto(method, line, buffer, OnePixel<Pixel>{pixel});
-    }
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "raster/drawingmethod.h"
 
-#include "raster/thinline.h"
-
 std::string methodKeyList(std::string_view between, std::string_view beforeLast) {
     std::string list;
     for (std::size_t i = 0; i < kDrawingMethods.size(); ++i) {
@@ -19,11 +17,5 @@ std::optional<DrawingMethod> methodFromKey(std::string_view key) {
 
 void drawLine(DrawingMethod method, const ThickLine& line, CellPainter& painter,
               WalkObserver* observer) {
-    switch (method) {
-        case DrawingMethod::ThinLine: drawThinLine(line.start, line.end, painter, observer); return;
-        case DrawingMethod::ThickPerpendicular:
-            drawThickPerpendicular(line, painter, observer);
-            return;
-        case DrawingMethod::ThickParallel: drawThickParallel(line, painter, observer); return;
-    }
+    methodDescription(method).walk(line, painter, observer);
 }

@@ -9,6 +9,11 @@
 // bounded number of steps, far from overflowing a term.
 inline constexpr float kThicknessLimitCap = 32767.0f;
 
+// The limit as the walks use it: one above the cap, or not a number, is the cap.
+inline float cappedThicknessLimit(float limit) {
+    return limit <= kThicknessLimitCap ? limit : kThicknessLimitCap;
+}
+
 // The integer terms of a Bresenham walk over a line in the first octant.
 // They are 32-bit: 2·dx and the error terms overflow 16 bits once dx, which
 // may be as large as 32767, reaches 16384.

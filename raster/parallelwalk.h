@@ -28,8 +28,7 @@ public:
     void draw() {
         const float length =
             LineLength(static_cast<std::int16_t>(terms_.dx), static_cast<std::int16_t>(terms_.dy));
-        float thicknessLimit = ::thicknessLimit(line_.thickness, length);
-        if (!(thicknessLimit <= kThicknessLimitCap)) thicknessLimit = kThicknessLimitCap;
+        const float thicknessLimit = cappedThicknessLimit(::thicknessLimit(line_.thickness, length));
         const double limit = thicknessLimit;
 
         // 32-bit terms: a 16-bit distance term would wrap before reaching a

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "raster/cellpainting.h"
 #include "raster/linelength.h"
@@ -127,15 +125,11 @@ private:
         thickness_ =
             ThicknessAt(static_cast<std::int16_t>(stepIndex_), static_cast<std::int16_t>(terms_.dx),
                         line_.thickness, line_.thickvar);
-        thicknessLimit_ = thicknessLimit(thickness_, length_);
-        if (!(thicknessLimit_ <= kThicknessLimitCap)) thicknessLimit_ = kThicknessLimitCap;
+        thicknessLimit_ = cappedThicknessLimit(thicknessLimit(thickness_, length_));
         // The distance terms are integers, so the exact comparison with the
         // single is one with its floor; a limit below every int32 lets no
         // term pass (a distance term is always above INT32_MIN).
-        const double floor = std::floor(static_cast<double>(thicknessLimit_));
-        lastWithin_ = floor < std::numeric_limits<std::int32_t>::min()
-                          ? std::numeric_limits<std::int32_t>::min()
-                          : static_cast<std::int32_t>(floor);
+        lastWithin_ = lastTermWithin(thicknessLimit_);
     }
 
     const ThickLine& line_;

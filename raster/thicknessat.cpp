@@ -1,5 +1,8 @@
 #include "raster/thicknessat.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/extended.h"
 
 float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickvar) {
@@ -11,4 +14,10 @@ float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickva
 
 float thicknessLimit(float thickness, float length) {
     return (Extended(thickness) * 2 * length).toFloat();
+}
+
+std::int32_t lastTermWithin(float limit) {
+    const double floor = std::floor(static_cast<double>(limit));
+    return floor < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min()
+                                                             : static_cast<std::int32_t>(floor);
 }

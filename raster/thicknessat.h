@@ -10,3 +10,8 @@ float ThicknessAt(std::int16_t i, std::int16_t n, float thickness, float thickva
 // precision (where the product cannot overflow and 2 × thickness is exact,
 // so the order of the factors does not matter) and rounded to a single.
 float thicknessLimit(float thickness, float length);
+
+// The greatest integer not above limit, or INT32_MIN for a limit below
+// every int32: an integer term t lies within the limit (t <= limit, compared
+// exactly) exactly when t <= lastTermWithin(limit). limit must not be NaN.
+std::int32_t lastTermWithin(float limit);

@@ -40,7 +40,9 @@ std::optional<QString> AnalysisOptionSet::read(const QCommandLineParser& parser,
     options.sweepMethods.clear();
     for (const QString& key : parser.value(sweepMethods_).split(',')) {
         const auto method = methodFromKey(key.trimmed().toStdString());
-        if (!method) return "Unknown method in --sweep-methods: " + key + " (thin, perp or par)";
+        if (!method)
+            return "Unknown method in --sweep-methods: " + key + " (" +
+                   QString::fromStdString(methodKeyList(", ", " or ")) + ")";
         if (std::find(options.sweepMethods.begin(), options.sweepMethods.end(), *method) !=
             options.sweepMethods.end())
             return "--sweep-methods names " + key.trimmed() + " twice";

@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
+#include "animation/framefolder.h"
 #include "animation/gifanimation.h"
 #include "animation/pngframes.h"
 #include "grid/gridpainters.h"
@@ -20,20 +23,25 @@
 
 namespace {
 
-QString framePath(const QString& folder, int index, int count) {
+// Frames written at once: a few, since the machine may be shared.
+constexpr unsigned kMaxFrameWriters = 4;
+
+QString frameName(int index, int count) {
     const int digits = std::max(4, static_cast<int>(QString::number(count - 1).size()));
-    return QDir(folder).filePath(QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0')));
+    return QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0'));
 }
 
-// Makes the folder of the frames when missing; the message when it cannot,
-// or when it holds numbered frames already, which this run's frames would
-// mix with (a shorter run leaves the earlier run's last frames behind).
+// Makes the folders above the frames' folder when missing; the message when
+// it cannot, or when the folder holds numbered frames already, which this
+// run's frames would mix with (a shorter run leaves the earlier run's last
+// frames behind).
 std::optional<QString> framesFolderError(const QString& folder) {
     std::error_code error;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    std::filesystem::create_directories(QFile::encodeName(parent).toStdString(), error);
     if (error)
         return QStringLiteral("cannot make the folder %1: %2")
-            .arg(folder, QString::fromStdString(error.message()));
+            .arg(parent, QString::fromStdString(error.message()));
     static const QRegularExpression numberedFrame(QStringLiteral("^frame-[0-9]{4,}\\.png$"));
     const QStringList earlier = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System)
                                     .filter(numberedFrame);
@@ -59,7 +67,8 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
     if (accepted)
         traced = traceLine(options.method, form.thickLine());
     const AnimationOptions& animation = options.animation;
-    write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
+    // The trace's text is as large as the drawing: made only when asked for.
+    if (animation.trace) write(animation.trace, QByteArray::fromStdString(traceJson(accepted, traced)));
     if (!animation.gif && !animation.frames) return true;
 
     if (animation.frames) {
@@ -69,53 +78,50 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         }
     }
     ImageSurface& image = controls.imageSurface();
-    // What each frame's cells reach, so that only that part is enlarged and
-    // compared with the frame before.
+    // What each frame's cells reach, so that only that part is compared with
+    // the frame before and compressed again.
     BoundsDevice reached;
     image.mirrorTo(reached);
     GridPainters painters(GridView{state, image});
     const std::vector<int> counts =
         accepted ? frameCellCounts(traced.trace, animation.framePer) : std::vector<int>{0};
-    const int scale = options.scale;
     const Bitmap& picture = *image.bitmap();
-    std::optional<Bitmap> big;
-    if (scale != 1) big = enlarged(picture, scale);
-    GifAnimation gif(picture.width() * scale, picture.height() * scale);
-    PngFrames pngFrames;
-    ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
-    int shown = -1;
-    QStringList framesWritten;
+    GifAnimation gif(picture.width(), picture.height(), options.scale);
+    PngFrames pngFrames(options.scale);
     // A set that cannot be finished is not left in part.
-    const auto abandonFrames = [&framesWritten] {
-        for (const QString& path : framesWritten) QFile::remove(path);
+    std::optional<FrameFolder> frames;
+    const auto failedFrames = [&err](const FrameFolder::Failure& failure) {
+        err << "thickline-render: cannot write " << QFile::decodeName(failure.path.c_str()) << ": "
+            << QString::fromStdString(failure.reason) << "\n";
         return false;
     };
+    if (animation.frames) {
+        frames.emplace(QFile::encodeName(QDir::cleanPath(*animation.frames)).toStdString(),
+                       static_cast<int>(std::min(kMaxFrameWriters, std::thread::hardware_concurrency())));
+        if (const auto failure = frames->open()) return failedFrames(*failure);
+    }
+    ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
+    int shown = -1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
         progress.update(static_cast<long long>(i) + 1, static_cast<long long>(counts.size()));
         replayCells(traced.trace, painters, shown, counts[i]);
         shown = counts[i];
-        const std::optional<PixelRect> changed = picture.clip(reached.take());
-        const PixelRect scaled = changed ? PixelRect{changed->left * scale, changed->top * scale,
-                                                     changed->right * scale, changed->bottom * scale}
-                                         : PixelRect{};
-        if (big && changed) enlargeInto(*big, picture, scale, *changed);
-        const Bitmap& frame = big ? *big : picture;
+        const PixelRect changed = picture.clip(reached.take()).value_or(PixelRect{});
         const bool last = i + 1 == counts.size();
         if (animation.gif)
-            gif.addFrame(frame, last ? heldFrameMs(animation.frameMs) : animation.frameMs, scaled);
-        if (!animation.frames) continue;
-        const std::optional<std::vector<std::uint8_t>> png = pngFrames.encode(frame, scaled);
+            gif.addFrame(picture, last ? heldFrameMs(animation.frameMs) : animation.frameMs, changed);
+        if (!frames) continue;
+        const auto png = pngFrames.encode(picture, changed);
         if (!png) {
             err << "thickline-render: cannot encode frame " << i << " as PNG\n";
-            return abandonFrames();
+            return false;
         }
-        const QString path =
-            framePath(*animation.frames, static_cast<int>(i), static_cast<int>(counts.size()));
-        if (!write(path, QByteArray(reinterpret_cast<const char*>(png->data()),
-                                    static_cast<qsizetype>(png->size()))))
-            return abandonFrames();
-        framesWritten << path;
+        // A refused frame stops the frames; commit() names the failure.
+        if (!frames->add(frameName(static_cast<int>(i), static_cast<int>(counts.size())).toStdString(), png))
+            break;
     }
+    if (frames)
+        if (const auto failure = frames->commit()) return failedFrames(*failure);
     if (!animation.gif) return true;
     const GifAnimation::Result encoded = gif.encode();
     if (encoded.error) {

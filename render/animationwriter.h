@@ -17,8 +17,8 @@ using FileWriter = std::function<bool(const std::optional<QString>& path, const 
 // options.animation asks for: the animated GIF and the numbered PNG frames
 // of the pictures after each frame's cells (the last is the renderer's
 // picture), and the trace as JSON. The frames go into a folder that holds
-// no numbered frames yet, and a failed frame stops them and removes those
-// written. False, with the reason on err, when an animation could not be
-// made; the files' own failures go through write.
+// no numbered frames yet, as one set: a failed frame stops them and leaves
+// none. False, with the reason on err, when an animation or its frames
+// could not be made; the other files' failures go through write.
 bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
                     char32_t localeSeparator, const FileWriter& write, QTextStream& err);

@@ -109,7 +109,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments) {
     RenderOptions options;
     const QString method = parser.value(p.method);
     const auto chosen = methodFromKey(method.toStdString());
-    if (!chosen) return UsageError{"Unknown method: " + method + " (thin, perp or par)"};
+    if (!chosen)
+        return UsageError{"Unknown method: " + method + " (" + latin1(methodKeyList(", ", " or ")) + ")"};
     options.method = *chosen;
 
     const auto pattern = integer(parser.value(p.pattern));

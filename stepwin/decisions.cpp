@@ -79,6 +79,24 @@ bool rowPerCell(DrawingMethod method) {
     return !methodDescription(method).thick;
 }
 
+// Whether the method's walk moves across the line from run to run, as the
+// parallel walk does, rather than along a spine.
+bool movesAcross(DrawingMethod method) {
+    switch (method) {
+        case DrawingMethod::ThinLine:
+        case DrawingMethod::ThickPerpendicular: return false;
+        case DrawingMethod::ThickParallel: return true;
+    }
+    return false;
+}
+
+// A run's term as the runs table writes it.
+std::u32string termText(WalkTerm term, const TraceRun& run, char32_t separator) {
+    const double value = walkTermValue(term, run.terms, {});
+    if (walkTermDescription(term).real) return shortestRealText(static_cast<float>(value), separator);
+    return number(static_cast<std::int64_t>(value));
+}
+
 // The spine of the perpendicular walk ends with step dx; the parallel walk
 // ends where the limit ends it.
 bool lastStep(const TracedLine& traced, const TraceRun& run) {
@@ -159,6 +177,21 @@ std::u32string tieOnTheGrid(const TracedLine& traced, const WalkTest& test) {
 std::u32string decide(const TracedLine& traced, const WalkTest& test, std::int32_t left,
                       std::int32_t right) {
     return test.decision(left, right, number(left), number(right), tieOnTheGrid(traced, test));
+}
+
+// The runs table's choice after a cell, for a method with a row per cell.
+std::u32string cellChoice(const TracedLine& traced, const TraceCell& cell) {
+    switch (traced.method) {
+        case DrawingMethod::ThinLine:
+            if (cell.indexInRun == traced.terms.dx) return U"last cell";
+            return std::u32string(
+                walktests::kThinStep.holds(cell.terms.error, traced.terms.stepThreshold)
+                    ? walktests::kThinStep.ifTrue
+                    : walktests::kThinStep.ifFalse);
+        case DrawingMethod::ThickPerpendicular:
+        case DrawingMethod::ThickParallel: break;  // a row per run
+    }
+    return U"";
 }
 
 std::u32string thinMove(const TracedLine& traced, const TraceCell& cell) {
@@ -377,13 +410,7 @@ std::u32string withMinusSigns(std::u32string text) {
 }
 
 std::u32string stepName(DrawingMethod method, StepKind kind) {
-    // The parallel walk moves across the line from run to run.
-    bool across = false;
-    switch (method) {
-        case DrawingMethod::ThinLine:
-        case DrawingMethod::ThickPerpendicular: break;
-        case DrawingMethod::ThickParallel: across = true; break;
-    }
+    const bool across = movesAcross(method);
     switch (kind) {
         case StepKind::Square: return across ? U"vertical move" : U"square step";
         case StepKind::Diagonal: return across ? U"diagonal move" : U"diagonal step";
@@ -525,17 +552,13 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
 }
 
 std::vector<std::u32string> decisionColumns(DrawingMethod method) {
-    switch (method) {
-        case DrawingMethod::ThinLine:
-            return {U"Cell", U"Grid point", U"Error", U"Threshold", U"Choice"};
-        case DrawingMethod::ThickPerpendicular:
-            return {U"Run",         U"Step",      U"Start", U"Cells",      U"Line error",
-                    U"Perp. error", U"Thickness", U"Limit", U"Spine step", U"Ended by"};
-        case DrawingMethod::ThickParallel:
-            return {U"Run",        U"Step",        U"Start", U"Cells", U"Distance",
-                    U"Walk error", U"Start error", U"Limit", U"Move",  U"Ended by"};
-    }
-    return {};
+    if (rowPerCell(method)) return {U"Cell", U"Grid point", U"Error", U"Threshold", U"Choice"};
+    std::vector<std::u32string> columns{U"Run", U"Step", U"Start", U"Cells"};
+    for (const WalkTerm term : methodDescription(method).tableTerms)
+        columns.emplace_back(walkTermDescription(term).column);
+    columns.insert(columns.end(),
+                   {U"Limit", movesAcross(method) ? U"Move" : U"Spine step", U"Ended by"});
+    return columns;
 }
 
 int decisionRowCount(const TracedLine& traced) {
@@ -558,15 +581,8 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
     const WalkTrace& trace = traced.trace;
     if (rowPerCell(traced.method)) {
         const TraceCell& cell = trace.cells[static_cast<std::size_t>(row)];
-        const std::int32_t threshold = traced.terms.stepThreshold;
-        const std::u32string choice =
-            cell.indexInRun == traced.terms.dx
-                ? U"last cell"
-                : std::u32string(walktests::kThinStep.holds(cell.terms.error, threshold)
-                                     ? walktests::kThinStep.ifTrue
-                                     : walktests::kThinStep.ifFalse);
-        return {number(cell.number), point(cell.point), number(cell.terms.error), number(threshold),
-                choice};
+        return {number(cell.number), point(cell.point), number(cell.terms.error),
+                number(traced.terms.stepThreshold), cellChoice(traced, cell)};
     }
     const TraceRun& run = trace.runs[static_cast<std::size_t>(row)];
     const std::u32string cells = run.cellCount == 0 ? U"none"
@@ -575,23 +591,11 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
     const std::u32string step = number(run.terms.stepIndex) + (run.terms.extra ? U" (extra)" : U"");
     const std::u32string ended = run.limitDistance ? number(*run.limitDistance) : U"";
     const std::u32string limit = shortestRealText(run.terms.thicknessLimit, separator);
-    // The three columns of the walk's own terms.
-    std::u32string terms[3];
-    switch (traced.method) {
-        case DrawingMethod::ThinLine: break;
-        case DrawingMethod::ThickPerpendicular:
-            terms[0] = number(run.terms.lineError);
-            terms[1] = number(run.terms.perpendicularError);
-            terms[2] = shortestRealText(run.terms.thickness, separator);
-            break;
-        case DrawingMethod::ThickParallel:
-            terms[0] = number(run.terms.distanceTerm);
-            terms[1] = number(run.terms.walkError);
-            terms[2] = number(run.terms.startError);
-            break;
-    }
-    return {number(row), step,     point(run.start), cells,  terms[0],
-            terms[1],    terms[2], limit,            runStep(traced, run), ended};
+    std::vector<std::u32string> columns{number(row), step, point(run.start), cells};
+    for (const WalkTerm term : methodDescription(traced.method).tableTerms)
+        columns.push_back(termText(term, run, separator));
+    columns.insert(columns.end(), {limit, runStep(traced, run), ended});
+    return columns;
 }
 
 std::u32string reflectionNote(const TracedLine& traced) {

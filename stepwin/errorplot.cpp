@@ -1,40 +1,34 @@
 #include "stepwin/errorplot.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/textconv.h"
 
 ErrorPlot errorPlot(const TracedLine& traced) {
     ErrorPlot plot;
     plot.threshold = traced.terms.stepThreshold;
     const WalkTrace& trace = traced.trace;
-    const auto runOf = [&trace](const TraceCell& cell) -> const RunTerms& {
-        return trace.runs[static_cast<std::size_t>(cell.run)].terms;
-    };
+    const MethodDescription method = methodDescription(traced.method);
     using Series = ErrorPlot::Series;
-    Series spine;
-    Series run{U"Run error", {}};
-    switch (traced.method) {
-        case DrawingMethod::ThinLine: run.name = U"Error term"; break;
-        case DrawingMethod::ThickPerpendicular:
-            spine.name = U"Line error (spine)";
-            plot.distance.name = U"Distance term of the cell";
-            break;
-        case DrawingMethod::ThickParallel:
-            spine.name = U"Walk error";
-            plot.distance.name = U"Distance term of the run";
-            break;
+    // A thick walk's cells follow its run error; the thin line's its error.
+    Series run{method.thick ? U"Run error" : U"Error term", {}};
+    Series step;
+    if (method.stepError) step.name = walkTermDescription(*method.stepError).series;
+    if (method.distance) {
+        plot.distance.name = walkTermDescription(*method.distance).series;
+        plot.limit.name = U"Thickness limit 2\u00B7t\u00B7length";
     }
-    const bool thick = traced.method != DrawingMethod::ThinLine;
-    if (thick) plot.limit.name = U"Thickness limit 2\u00B7t\u00B7length";
     for (const TraceCell& cell : trace.cells) {
         run.values.push_back(cell.terms.error);
-        if (!thick) continue;
-        const RunTerms& terms = runOf(cell);
-        const bool perpendicular = traced.method == DrawingMethod::ThickPerpendicular;
-        spine.values.push_back(perpendicular ? terms.lineError : terms.walkError);
-        plot.distance.values.push_back(perpendicular ? cell.terms.distanceTerm : terms.distanceTerm);
-        plot.limit.values.push_back(terms.thicknessLimit);
+        const RunTerms& terms = trace.runs[static_cast<std::size_t>(cell.run)].terms;
+        if (method.stepError) step.values.push_back(walkTermValue(*method.stepError, terms, cell.terms));
+        if (method.distance) {
+            plot.distance.values.push_back(walkTermValue(*method.distance, terms, cell.terms));
+            plot.limit.values.push_back(terms.thicknessLimit);
+        }
     }
-    if (thick) plot.errors.push_back(std::move(spine));
+    if (method.stepError) plot.errors.push_back(std::move(step));
     plot.errors.push_back(std::move(run));
     return plot;
 }
@@ -60,4 +54,20 @@ std::vector<std::size_t> plottedCells(const std::vector<double>& values, std::si
         first = end;
     }
     return cells;
+}
+
+PlotRange plotRange(const std::vector<const ErrorPlot::Series*>& series, double extra) {
+    PlotRange range{extra, extra};
+    for (const ErrorPlot::Series* s : series)
+        for (const double v : s->values) {
+            range.lowest = std::min(range.lowest, v);
+            range.highest = std::max(range.highest, v);
+        }
+    if (range.highest == range.lowest) range.highest = range.lowest + 1.0;
+    return range;
+}
+
+std::u32string plotNumberText(double value) {
+    if (value == std::trunc(value) && std::abs(value) < 1e15) return integerToText(static_cast<std::int64_t>(value));
+    return shortestRealText(static_cast<float>(value), U'.');
 }

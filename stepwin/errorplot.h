@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/colour.h"
 #include "trace/tracedline.h"
 
 // The terms of a traced walk over the whole walk, one value for each cell
@@ -36,3 +38,31 @@ ErrorPlot errorPlot(const TracedLine& traced);
 // thousands of cells on a chart a few hundred pixels wide is drawn from
 // at most four points a pixel.
 std::vector<std::size_t> plottedCells(const std::vector<double>& values, std::size_t columns);
+
+// How the chart tells its series apart: Okabe and Ito's colours, each
+// series with a dash of its own, so that they differ without colour too.
+enum class PlotDash { solid, dashed, dotted, dashDotted };
+struct PlotStyle {
+    Colour colour;
+    PlotDash dash;
+};
+// The error terms' in the order of ErrorPlot::errors: blue, vermilion.
+inline constexpr PlotStyle kErrorStyles[] = {{Colour{0xB27200}, PlotDash::solid},
+                                             {Colour{0x005ED5}, PlotDash::dashed}};
+inline constexpr PlotStyle kDistanceStyle{Colour{0x739E00}, PlotDash::solid};     // bluish green
+inline constexpr PlotStyle kLimitStyle{Colour{0xA779CC}, PlotDash::dashDotted};   // reddish purple
+inline constexpr PlotStyle kThresholdStyle{Colour{0x000000}, PlotDash::dotted};
+inline constexpr std::u32string_view kThresholdLegend = U"threshold dx \u2212 2\u00B7dy";
+inline constexpr std::u32string_view kLimitLegend = U"limit";
+
+// The range a band of the chart spans: the values of its series and extra,
+// a range of one value widened upwards by 1.
+struct PlotRange {
+    double lowest = 0.0;
+    double highest = 1.0;
+};
+PlotRange plotRange(const std::vector<const ErrorPlot::Series*>& series, double extra);
+
+// A value on the chart's axis: the terms are integers, the limit a stored
+// single, written in the fewest digits that read back as that single.
+std::u32string plotNumberText(double value);

@@ -7,6 +7,9 @@
 #include "platform/colour.h"
 #include "raster/gridpoint.h"
 
+// The width of the pen of the outline and the line, in picture pixels.
+inline constexpr int kOverlayPenWidth = 2;
+
 // What the Step Through window's grid shows over the drawing, in grid
 // coordinates: cells marked in colours, a band's outline and a line.
 struct GridOverlay {

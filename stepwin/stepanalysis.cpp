@@ -69,3 +69,15 @@ std::vector<GridPoint> cellsOnlyIn(const TracedLine& a, const TracedLine& b) {
     only.erase(std::unique(only.begin(), only.end()), only.end());
     return only;
 }
+
+std::vector<ComparedMethods> methodPairs() {
+    std::vector<ComparedMethods> pairs;
+    for (std::size_t i = 0; i < kDrawingMethods.size(); ++i)
+        for (std::size_t j = i + 1; j < kDrawingMethods.size(); ++j)
+            pairs.push_back({kDrawingMethods[i], kDrawingMethods[j]});
+    return pairs;
+}
+
+std::string onlyPaintedLegend(DrawingMethod method) {
+    return "Painted by " + std::string(methodCaption(method)) + " only";
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -28,9 +28,27 @@ std::variant<StepAnalysis, IdealBand::Refusal> analyseTracedLine(const TracedLin
 // upwards within a column.
 std::vector<GridPoint> cellsOnlyIn(const TracedLine& a, const TracedLine& b);
 
-// The cells only one of the thick walks paints when they are compared, in
-// the two colours of the same palette the overlay leaves free.
-inline constexpr Colour kOnlyPerpendicularColour{0xE9B456};  // sky blue
-inline constexpr Colour kOnlyParallelColour{0x009FE6};       // orange
-inline constexpr std::string_view kOnlyPerpendicularLegend = "Painted by Thick (perp) only";
-inline constexpr std::string_view kOnlyParallelLegend = "Painted by Thick (par) only";
+// Two methods walked on the same inputs and held against each other.
+struct ComparedMethods {
+    DrawingMethod first;
+    DrawingMethod second;
+
+    friend bool operator==(const ComparedMethods&, const ComparedMethods&) = default;
+};
+
+// What Compare Methods compares until another pair is chosen: the two
+// thick walks.
+inline constexpr ComparedMethods kDefaultComparison{DrawingMethod::ThickPerpendicular,
+                                                    DrawingMethod::ThickParallel};
+
+// Every two methods, each pair once, in the order of kDrawingMethods:
+// (thin, perp), (thin, par), (perp, par).
+std::vector<ComparedMethods> methodPairs();
+
+// The cells only the first, or only the second, of two compared methods
+// paints, in the two colours of the same palette the overlay leaves free.
+inline constexpr Colour kOnlyFirstColour{0xE9B456};   // sky blue
+inline constexpr Colour kOnlySecondColour{0x009FE6};  // orange
+
+// The legend of the cells only method paints: "Painted by Thick (perp) only".
+std::string onlyPaintedLegend(DrawingMethod method);

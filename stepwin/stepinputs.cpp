@@ -1,6 +1,5 @@
 #include "stepwin/stepinputs.h"
 
-#include "form/drawinginputs.h"
 #include "platform/textconv.h"
 
 namespace {
@@ -23,9 +22,17 @@ std::u32string realNote(const std::u32string& text, float value, char32_t separa
 
 }  // namespace
 
+InputTexts inputTexts(const StepTexts& texts) {
+    return {texts.start, texts.end, texts.thickness, texts.variation};
+}
+
 StepReading readStepTexts(const StepTexts& texts, char32_t decimalSeparator) {
-    const DrawingInputs inputs = readDrawingInputs(
-        {texts.start, texts.end, texts.thickness, texts.variation}, decimalSeparator);
+    return readStepTexts(texts, readDrawingInputs(inputTexts(texts), decimalSeparator),
+                         decimalSeparator);
+}
+
+StepReading readStepTexts(const StepTexts& texts, const DrawingInputs& inputs,
+                          char32_t decimalSeparator) {
     StepReading reading;
     ThickLine& line = reading.line;
     line.start = inputs.start;

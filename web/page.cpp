@@ -19,7 +19,7 @@ Page::Page(char32_t decimalSeparator)
     : separator_(decimalSeparator), controls_(text_), form_(controls_, decimalSeparator) {
     form_.FormCreate();
     form_.FormShow();
-    shown_ = formTexts(controls_, DrawingMethod::ThickPerpendicular);
+    shown_ = formTexts(controls_, kFirstStepMethod);
 }
 
 PageClick Page::click(const StepTexts& inputs) {
@@ -30,16 +30,18 @@ PageClick Page::click(const StepTexts& inputs) {
     controls_.setPatternIndex(inputs.patternIndex);
     controls_.setStartPointsOnly(inputs.startPointsOnly);
     controls_.clearMessage();
-    form_.click(inputs.method);
+    // The texts as the edit boxes took them, read once for the drawing and
+    // its notes.
+    StepTexts typed = formTexts(controls_, inputs.method);
+    const DrawingInputs read = readDrawingInputs(inputTexts(typed), separator_);
+    form_.click(inputs.method, read);
 
     PageClick result;
     result.drawn = !controls_.message();
     if (controls_.message()) result.message = *controls_.message();
     // A refused line reads only its points, and the thin line neither the
     // thickness nor the variation.
-    result.notes = readStepTexts(formTexts(controls_, result.drawn ? inputs.method
-                                                                   : DrawingMethod::ThinLine),
-                                 separator_)
-                       .notes;
+    if (!result.drawn) typed.method = DrawingMethod::ThinLine;
+    result.notes = readStepTexts(typed, read, separator_).notes;
     return result;
 }

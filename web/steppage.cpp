@@ -1,5 +1,7 @@
 #include "web/steppage.h"
 
+#include <algorithm>
+
 #include "stepwin/decisions.h"
 
 namespace {
@@ -21,11 +23,31 @@ PixelRect cellSquare(ImagePoint c) {
 }  // namespace
 
 std::vector<std::u32string> StepPage::setInputs(const StepTexts& texts) {
+    texts_ = texts;
     StepReading reading = readStepTexts(texts, separator_);
     traced_ = traceLine(texts.method, reading.line);
     picture_.setLine(traced_);
     stale_ = true;
+    updateOverlay();
     return std::move(reading.notes);
+}
+
+void StepPage::setView(bool filled, StepViewOptions options) {
+    if (filled != filled_) {
+        filled_ = filled;
+        // Filled cells carry numbers of their own, which the page writes.
+        picture_.setNumbersDrawn(!filled);
+        stale_ = true;
+    }
+    options_ = options;
+    updateOverlay();
+}
+
+void StepPage::updateOverlay() {
+    // Compare Methods walks the inputs as a thick walk reads them.
+    StepTexts thick = texts_;
+    thick.method = DrawingMethod::ThickPerpendicular;
+    overlay_ = stepOverlay(traced_, readStepTexts(thick, separator_).line, options_, separator_);
 }
 
 const Bitmap& StepPage::render(PixelRect region, int shown, int step) {
@@ -39,12 +61,36 @@ const Bitmap& StepPage::render(PixelRect region, int shown, int step) {
     stale_ = false;
     marked_ = *picture_.bitmap();
     const auto& cells = traced_.trace.cells;
-    if (shown > 0 && shown <= static_cast<int>(cells.size())) {
+    const bool current = shown > 0 && shown <= static_cast<int>(cells.size());
+    if (filled_) paintFill(shown);
+    if (current) {
         paintRunTint(shown);
         paintFrame(picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
-        paintCandidates(shown);
     }
+    for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(mark.cell, mark.colour, mark.painted);
+    if (current) paintCandidates(shown);
     return *marked_;
+}
+
+void StepPage::paintFill(int shown) {
+    const auto& cells = traced_.trace.cells;
+    const int count = std::min<int>(shown, static_cast<int>(cells.size()));
+    for (int i = 0; i < count; ++i) {
+        const TraceCell& cell = cells[static_cast<std::size_t>(i)];
+        marked_->fill(picture_.sampling().bitmapRect(cellSquare(picture_.centre(cell.point))), cell.colour);
+    }
+}
+
+void StepPage::paintMark(GridPoint cell, Colour colour, bool painted) {
+    const ImagePoint c = picture_.centre(cell);
+    // A painted cell keeps its number readable inside a ring; filled cells
+    // get their numbers written over the rings.
+    if (painted) {
+        paintRing(markSquare(c.x, c.y, kRingReach), markSquare(c.x, c.y, kRingReach - kRingWidth), colour,
+                  filled_ ? MarkCover::everything : MarkCover::clearOfInk);
+        return;
+    }
+    marked_->fill(picture_.sampling().bitmapRect(markSquare(c.x, c.y, kMarkReach)), colour);
 }
 
 void StepPage::paintRunTint(int shown) {
@@ -52,9 +98,9 @@ void StepPage::paintRunTint(int shown) {
     const TraceCell& current = trace.cells[static_cast<std::size_t>(shown - 1)];
     // The thin line's one run is the whole line: its current column is the
     // current cell alone.
-    const int runStart = traced_.method == DrawingMethod::ThinLine
-                             ? shown
-                             : trace.runs[static_cast<std::size_t>(current.run)].firstCell;
+    const int runStart = methodDescription(traced_.method).thick
+                             ? trace.runs[static_cast<std::size_t>(current.run)].firstCell
+                             : shown;
     const PictureSampling sampling = picture_.sampling();
     for (int i = runStart; i < shown; ++i) {
         const PixelRect square = cellSquare(picture_.centre(trace.cells[static_cast<std::size_t>(i)].point));
@@ -83,20 +129,10 @@ void StepPage::paintCandidates(int shown) {
             if (cells[static_cast<std::size_t>(i)].point == p) return true;
         return false;
     };
-    const auto mark = [&](GridPoint p, Colour colour) {
-        const ImagePoint c = picture_.centre(p);
-        // A cell already painted keeps its number readable inside a ring.
-        if (painted(p)) {
-            paintRing(markSquare(c.x, c.y, kRingReach),
-                      markSquare(c.x, c.y, kRingReach - kRingWidth), colour, MarkCover::clearOfInk);
-            return;
-        }
-        marked_->fill(picture_.sampling().bitmapRect(markSquare(c.x, c.y, kMarkReach)), colour);
-    };
     for (const auto& candidates : {nextCellCandidates(traced_, cell), nextStepCandidates(traced_, cell)}) {
         if (!candidates) continue;
-        mark(candidates->chosen, kChosenColour);
-        mark(candidates->turnedDown, kTurnedDownColour);
+        paintMark(candidates->chosen, kChosenColour, painted(candidates->chosen));
+        paintMark(candidates->turnedDown, kTurnedDownColour, painted(candidates->turnedDown));
     }
 }
 

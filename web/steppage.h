@@ -8,6 +8,7 @@
 #include "stepwin/steppicture.h"
 #include "stepwin/stepinputs.h"
 #include "stepwin/stepmarks.h"
+#include "stepwin/stepoverlay.h"
 #include "trace/tracedline.h"
 #include "web/canvastextrenderer.h"
 
@@ -22,23 +23,38 @@ public:
     // returns a note for every text that fell back.
     std::vector<std::u32string> setInputs(const StepTexts& texts);
 
+    // Fill Cells, and the View menu's overlay, recomputed for every line.
+    void setView(bool filled, StepViewOptions options);
+    bool filled() const { return filled_; }
+    const StepOverlay& overlay() const { return overlay_; }
+
     const TracedLine& traced() const { return traced_; }
     const StepPicture& picture() const { return picture_; }
     char32_t separator() const { return separator_; }
 
-    // Region, in picture pixels, with the walk's first `shown` cells, the
-    // current one framed, the rest of its run tinted and the candidates of
-    // the decision at it marked, sampled every `step` pixels as the
-    // picture's render samples it. Valid until the next call.
+    // Region, in picture pixels, with the walk's first `shown` cells (their
+    // squares filled with their colours and without their numbers under
+    // Fill Cells), the current one framed, the rest of its run tinted, the
+    // overlay's cells and the candidates of the decision at it marked, as
+    // the window's grid paints them, sampled every `step` pixels as the
+    // picture's render samples it; the page draws the band's outline and
+    // the ideal line over it. Valid until the next call.
     const Bitmap& render(PixelRect region, int shown, int step);
 
 private:
+    void updateOverlay();
+    void paintFill(int shown);
+    void paintMark(GridPoint cell, Colour colour, bool painted);
     void paintRunTint(int shown);
     void paintFrame(ImagePoint centre);
     void paintCandidates(int shown);
     void paintRing(PixelRect outer, PixelRect inner, Colour colour, MarkCover cover);
 
     char32_t separator_;
+    StepTexts texts_;
+    bool filled_ = false;
+    StepViewOptions options_;
+    StepOverlay overlay_;
     CanvasTextRenderer text_;
     TracedLine traced_;
     StepPicture picture_{text_};

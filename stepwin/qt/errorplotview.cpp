@@ -6,22 +6,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
 
 namespace {
 
-// Okabe and Ito's colours, with a dash of their own, so the series are told
-// apart without colour too.
-struct SeriesStyle {
-    QColor colour;
-    Qt::PenStyle dash;
-};
-constexpr int kMaxStyles = 2;
-const SeriesStyle kErrorStyles[kMaxStyles] = {{QColor(0x00, 0x72, 0xB2), Qt::SolidLine},
-                                              {QColor(0xD5, 0x5E, 0x00), Qt::DashLine}};
-const SeriesStyle kDistanceStyle{QColor(0x00, 0x9E, 0x73), Qt::SolidLine};
-const SeriesStyle kLimitStyle{QColor(0xCC, 0x79, 0xA7), Qt::DashDotLine};
-const SeriesStyle kThresholdStyle{QColor(0x00, 0x00, 0x00), Qt::DotLine};
+// The core's styles as pens.
+Qt::PenStyle penStyle(PlotDash dash) {
+    switch (dash) {
+        case PlotDash::solid: return Qt::SolidLine;
+        case PlotDash::dashed: return Qt::DashLine;
+        case PlotDash::dotted: return Qt::DotLine;
+        case PlotDash::dashDotted: return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+constexpr int kMaxStyles = static_cast<int>(std::size(kErrorStyles));
 constexpr int kLabelWidth = 56;  // room for the axis numbers on the left
 constexpr int kGap = 6;
 
@@ -37,19 +38,11 @@ struct Band {
 };
 
 Band bandOf(QRectF area, const std::vector<const ErrorPlot::Series*>& series, double extra) {
-    Band band{area, extra, extra};
-    for (const ErrorPlot::Series* s : series)
-        for (const double v : s->values) {
-            band.lowest = std::min(band.lowest, v);
-            band.highest = std::max(band.highest, v);
-        }
-    if (band.highest == band.lowest) band.highest = band.lowest + 1.0;
-    return band;
+    const PlotRange range = plotRange(series, extra);
+    return Band{area, range.lowest, range.highest};
 }
 
-QString numberText(double value) {
-    return QString::number(value, 'g', 6);
-}
+QString numberText(double value) { return toQString(plotNumberText(value)); }
 
 }  // namespace
 
@@ -147,9 +140,9 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
 
     // The legend: a stroke of each series' pen before its name.
     double legendX = kGap;
-    const auto legendEntry = [&](const QString& name, const SeriesStyle& style) {
+    const auto legendEntry = [&](const QString& name, const PlotStyle& style) {
         const double y = metrics.height() / 2.0 + 1;
-        painter.setPen(QPen(style.colour, 2, style.dash));
+        painter.setPen(QPen(toQColor(style.colour), 2, penStyle(style.dash)));
         painter.drawLine(QPointF(legendX, y), QPointF(legendX + 22, y));
         legendX += 26;
         painter.setPen(palette().text().color());
@@ -158,10 +151,10 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
     };
     for (std::size_t i = 0; i < plot_.errors.size() && i < kMaxStyles; ++i)
         legendEntry(toQString(plot_.errors[i].name), kErrorStyles[i]);
-    legendEntry(tr("threshold dx \u2212 2\u00B7dy"), kThresholdStyle);
+    legendEntry(toQString(kThresholdLegend), kThresholdStyle);
     if (thick) {
         legendEntry(toQString(plot_.distance.name), kDistanceStyle);
-        legendEntry(tr("limit"), kLimitStyle);
+        legendEntry(toQString(kLimitLegend), kLimitStyle);
     }
 
     const auto frame = [&](const Band& band, double mark, const QString& markName) {
@@ -183,7 +176,7 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
     // thousands of cells, every cell stroked 1.5 pixels wide, took a
     // tenth of a second and more to draw.
     const auto columns = static_cast<std::size_t>(std::ceil(area.width() * painter.device()->devicePixelRatioF()));
-    const auto curve = [&](const Band& band, const ErrorPlot::Series& series, const SeriesStyle& style) {
+    const auto curve = [&](const Band& band, const ErrorPlot::Series& series, const PlotStyle& style) {
         QPainterPath path;
         for (const std::size_t i : plottedCells(series.values, columns)) {
             const QPointF p(cellX(static_cast<int>(i)), band.y(series.values[i]));
@@ -192,13 +185,13 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
             else
                 path.lineTo(p);
         }
-        painter.setPen(QPen(style.colour, 1, style.dash));
+        painter.setPen(QPen(toQColor(style.colour), 1, penStyle(style.dash)));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     };
 
     frame(errorBand, plot_.threshold, numberText(plot_.threshold));
-    painter.setPen(QPen(kThresholdStyle.colour, 1, kThresholdStyle.dash));
+    painter.setPen(QPen(toQColor(kThresholdStyle.colour), 1, penStyle(kThresholdStyle.dash)));
     painter.drawLine(QPointF(area.left(), errorBand.y(plot_.threshold)),
                      QPointF(area.right(), errorBand.y(plot_.threshold)));
     for (std::size_t i = 0; i < plot_.errors.size() && i < kMaxStyles; ++i)

@@ -11,14 +11,14 @@
 #include "analysis/analysisstyle.h"
 #include "platform/qt/bitmapimage.h"
 #include "platform/qt/qtcolourfont.h"
+#include "platform/qt/qtext.h"
+#include "stepwin/fillnumbers.h"
 #include "stepwin/stepmarks.h"
 #include "stepwin/stepzooms.h"
 
 namespace {
 
 constexpr const auto& kZooms = kStepZooms;
-// Filled cells' numbers smaller than this many device pixels are left out.
-constexpr int kMinNumberSize = 7;
 
 // The index of the zoom nearest to zoom, nearness measured as a ratio.
 int nearestZoom(double zoom) {
@@ -26,13 +26,6 @@ int nearestZoom(double zoom) {
     for (int i = 1; i < static_cast<int>(std::size(kZooms)); ++i)
         if (std::abs(std::log(kZooms[i] / zoom)) < std::abs(std::log(kZooms[best] / zoom))) best = i;
     return best;
-}
-constexpr int kOverlayPen = 2;
-
-// A colour whose text reads on the fill.
-QColor textOn(Colour fill) {
-    const int light = fill.red() * 299 + fill.green() * 587 + fill.blue() * 114;
-    return light < 128000 ? Qt::white : Qt::black;
 }
 
 QRect toQRect(PixelRect r) {
@@ -134,11 +127,7 @@ void StepGridView::zoomIn() { zoomStep(1); }
 void StepGridView::zoomOut() { zoomStep(-1); }
 
 QString StepGridView::zoomText() const {
-    const QString zoom = zoom_ >= 1 ? tr("Zoom %1\u00D7").arg(zoom_)
-                                    : tr("Zoom 1/%1\u00D7").arg(std::lround(1 / zoom_));
-    if (filled_ && !fillNumbersShown())
-        return zoom + tr(": cells too small for their numbers, which are left out; zoom in to read them");
-    return zoom;
+    return toQString(::zoomText(zoom_, filled_ && !fillNumbersShown()));
 }
 
 void StepGridView::zoomAround(double zoom, QPointF widget) {
@@ -213,20 +202,13 @@ int StepGridView::fillNumberSize() const {
     qsizetype widest = 1;
     for (int i = 0; i < shown; ++i)
         widest = std::max(widest, QString::number(trace.cells[static_cast<std::size_t>(i)].number).size());
-    // A margin of a picture pixel, and at least of two device pixels, on
-    // every side of the square.
-    const double square = 2 * kHalfSquare * zoom_;
-    const double room = square - 2 * std::max(2.0, zoom_);
     QFont font = fillFont();
-    int size = static_cast<int>(square * 0.45);
-    const QString widestText(widest, QLatin1Char('8'));
-    while (size >= kMinNumberSize) {
+    return ::fillNumberSize(static_cast<int>(widest), zoom_, [&font](int size, std::u32string_view text) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.boundingRect(widestText).width() + 2 <= room && metrics.height() <= room) return size;
-        --size;
-    }
-    return 0;
+        return TextBox{static_cast<double>(metrics.boundingRect(toQString(std::u32string(text))).width()),
+                       static_cast<double>(metrics.height())};
+    });
 }
 
 void StepGridView::setOverlay(GridOverlay overlay) {
@@ -366,12 +348,12 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
     if (!overlay_.outline.empty()) {
         QPolygonF outline;
         for (const BandCorner& corner : overlay_.outline) outline << at(corner);
-        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPen));
+        painter.setPen(QPen(toQColor(kBandOutlineColour), kOverlayPenWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(outline);
     }
     if (overlay_.idealLine) {
-        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPen));
+        painter.setPen(QPen(toQColor(kIdealLineColour), kOverlayPenWidth));
         painter.drawLine(at(overlay_.idealLine->from), at(overlay_.idealLine->to));
     }
     for (const GridOverlay::Mark& mark : overlay_.marks) {
@@ -410,7 +392,7 @@ void StepGridView::paintRing(QPainter& painter, PixelRect outer,
 }
 
 QFont StepGridView::fillFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QString::fromLatin1(kFillNumberFace.data(), static_cast<qsizetype>(kFillNumberFace.size())));
     font.setBold(true);
     return font;
 }
@@ -449,7 +431,7 @@ void StepGridView::paintFillNumbers(QPainter& painter, PixelRect region) const {
     painter.setTransform(QTransform::fromScale(1 / r, 1 / r));
     painter.setFont(font);
     forShownSquares(region, [&](const TraceCell& cell, const QRect& square) {
-        painter.setPen(textOn(cell.colour));
+        painter.setPen(toQColor(fillNumberColour(cell.colour)));
         painter.drawText(toDevice.mapRect(QRectF(square)), Qt::AlignCenter, QString::number(cell.number));
     });
     painter.restore();

@@ -136,11 +136,14 @@ QString overlays() {
            row(colourSwatch(kExtraColour), text(kExtraLegend) + ": a ring inside the cell") +
            row(colourSwatch(kMissingColour), text(kMissingLegend) + ": a square on the cell's centre") +
            QStringLiteral("</table><p>The figures above the grid count the cells painted (with the band's area), "
-                          "ideal, missing, extra and painted more than once.</p>"
-                          "<p><b>View \u25B8 Compare Methods</b> walks the inputs by perpendiculars and by parallels "
-                          "and shows both walks' figures:</p><table>") +
-           row(colourSwatch(kOnlyPerpendicularColour), text(kOnlyPerpendicularLegend)) +
-           row(colourSwatch(kOnlyParallelColour), text(kOnlyParallelLegend)) +
+                          "ideal, missing, extra and painted more than once.</p>") +
+           QStringLiteral("<p><b>View \u25B8 Compare Methods</b> walks the inputs by two methods, those chosen in "
+                          "View \u25B8 Methods Compared (at first %1 and %2), and shows both walks' "
+                          "figures:</p><table>")
+               .arg(text(methodCaption(kDefaultComparison.first)),
+                    text(methodCaption(kDefaultComparison.second))) +
+           row(colourSwatch(kOnlyFirstColour), "the cells only the first method paints, a ring inside the cell") +
+           row(colourSwatch(kOnlySecondColour), "the cells only the second method paints, a ring inside the cell") +
            QStringLiteral("</table><p><b>View \u25B8 Sweep Chart\u2026</b> charts the figures of lines of length 100 "
                           "at every angle of the first octant, for every method.</p>");
 }

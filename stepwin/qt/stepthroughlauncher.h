@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "raster/drawingmethod.h"
+#include "stepwin/stepinputs.h"
 
 class TForm1;
 class StepThroughWindow;
@@ -23,7 +24,7 @@ public:
 private:
     TForm1& form_;
     char32_t separator_;
-    DrawingMethod method_ = DrawingMethod::ThickPerpendicular;
+    DrawingMethod method_ = kFirstStepMethod;
     // A window of its own, owned by the main window, so that it closes with
     // it and the program ends when the main window is closed.
     StepThroughWindow* window_ = nullptr;

@@ -1,6 +1,7 @@
 #include "stepwin/qt/stepthroughwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColor>
@@ -41,9 +42,11 @@
 #include "stepwin/qt/errorplotview.h"
 #include "stepwin/qt/stepexport.h"
 #include "stepwin/stepanalysis.h"
+#include "stepwin/stepcaptions.h"
 #include "stepwin/qt/stepgridview.h"
 #include "stepwin/qt/stephelpdialog.h"
 #include "stepwin/stepmarks.h"
+#include "stepwin/stepoverlay.h"
 #include "stepwin/qt/steptimeline.h"
 #include "stepwin/qt/sweepchartdialog.h"
 #include "stepwin/walklisting.h"
@@ -92,34 +95,6 @@ QString text(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A text whose blanks do not break: a line wraps only between such texts.
-QString unbroken(QString s) { return s.replace(QLatin1Char(' '), QChar(0x00A0)); }
-
-QString figuresText(const CoverageFigures& f, char32_t separator) {
-    const auto figure = [](std::string_view label, const QString& value) {
-        return unbroken(text(label) + QStringLiteral(": ") + value);
-    };
-    QString area = QString::number(f.bandArea, 'f', 2);
-    area.replace(QLatin1Char('.'), toQString(std::u32string(1, separator)));
-    return QStringList{figure(kPaintedLabel, QString::number(f.painted)) + QChar(0x00A0) +
-                           QLatin1Char('(') + figure(kBandAreaLabel, area) + QLatin1Char(')'),
-                       figure(kIdealLabel, QString::number(f.ideal)),
-                       figure(kMissingLabel, QString::number(f.missing)),
-                       figure(kExtraLabel, QString::number(f.extra)),
-                       figure(kRepaintedLabel, QString::number(f.repainted))}
-        .join(QStringLiteral("   "));
-}
-
-QString refusalText(IdealBand::Refusal refusal) {
-    switch (refusal) {
-    case IdealBand::Refusal::notFirstOctant: return QObject::tr("Not analysed: the line is not drawn");
-    case IdealBand::Refusal::notANumber:
-        return QObject::tr("Not analysed: a thickness is not a number");
-    case IdealBand::Refusal::tooLarge: return QObject::tr("Not analysed: the band is too large");
-    }
-    return {};
-}
-
 // A legend entry: a square of the colour and its text, held together so
 // that the legend breaks only between entries.
 QString legendEntry(Colour c, std::string_view caption) {
@@ -151,11 +126,6 @@ QTextCursor cellContents(const QTextTableCell& cell) {
     return cursor;
 }
 
-void addMarks(GridOverlay& overlay, const std::vector<GridPoint>& cells, Colour c,
-              bool painted = true) {
-    for (const GridPoint p : cells) overlay.marks.push_back({p, c, painted});
-}
-
 }  // namespace
 
 StepThroughWindow::StepThroughWindow(char32_t decimalSeparator, QWidget* parent)
@@ -172,25 +142,25 @@ StepThroughWindow::~StepThroughWindow() = default;
 void StepThroughWindow::createControls() {
     auto* bar = addToolBar(tr("Inputs"));
     bar->setMovable(false);
-    bar->addWidget(new QLabel(tr("Method "), bar));
+    bar->addWidget(new QLabel(toQString(kMethodCaption) + QLatin1Char(' '), bar));
     method_ = new QComboBox(bar);
     for (const DrawingMethod m : kDrawingMethods)
         method_->addItem(QString::fromUtf8(methodCaption(m).data(),
                                            static_cast<int>(methodCaption(m).size())));
-    method_->setAccessibleName(tr("Method"));
+    method_->setAccessibleName(toQString(kMethodCaption));
     bar->addWidget(method_);
     bar->addSeparator();
-    start_ = addEdit(bar, tr("Start"), 70);
-    end_ = addEdit(bar, tr("End"), 70);
-    thickness_ = addEdit(bar, tr("Thickness"), 60);
-    variation_ = addEdit(bar, tr("Variation"), 60);
-    bar->addWidget(new QLabel(tr("Pattern "), bar));
+    start_ = addEdit(bar, toQString(kStartCaption), 70);
+    end_ = addEdit(bar, toQString(kEndCaption), 70);
+    thickness_ = addEdit(bar, toQString(kThicknessCaption), 60);
+    variation_ = addEdit(bar, toQString(kVariationCaption), 60);
+    bar->addWidget(new QLabel(toQString(kPatternCaption) + QLatin1Char(' '), bar));
     pattern_ = new QComboBox(bar);
     pattern_->addItems(patternNames());
-    pattern_->setAccessibleName(tr("Pattern"));
+    pattern_->setAccessibleName(toQString(kPatternCaption));
     bar->addWidget(pattern_);
     bar->addSeparator();
-    startPointsOnly_ = new QCheckBox(tr("Start points only"), bar);
+    startPointsOnly_ = new QCheckBox(toQString(kStartPointsOnlyCaption), bar);
     bar->addWidget(startPointsOnly_);
 
     auto* area = new QWidget(this);
@@ -206,13 +176,13 @@ void StepThroughWindow::createControls() {
     figures_->setWordWrap(true);
     figures_->setContentsMargins(6, 0, 6, 0);
     figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    figures_->setAccessibleName(tr("Figures"));
+    figures_->setAccessibleName(toQString(kFiguresCaption));
     figures_->hide();
     legend_ = new QLabel(area);
     legend_->setTextFormat(Qt::RichText);
     legend_->setWordWrap(true);
     legend_->setContentsMargins(6, 0, 6, 0);
-    legend_->setAccessibleName(tr("Legend"));
+    legend_->setAccessibleName(toQString(kLegendCaption));
     legend_->hide();
     timeline_ = new StepTimeline(area);
     layout->addWidget(note_);
@@ -224,7 +194,7 @@ void StepThroughWindow::createControls() {
     createKeys(area);
 
     auto* side = new QSplitter(Qt::Vertical, this);
-    decisions_ = makeTextPanel(side, tr("Decisions"));
+    decisions_ = makeTextPanel(side, toQString(kDecisionsCaption));
     side->setMinimumWidth(420);
     runs_ = new QTableView(side);
     runsModel_ = new DecisionTableModel(separator_, runs_);
@@ -233,7 +203,7 @@ void StepThroughWindow::createControls() {
     runs_->setSelectionMode(QAbstractItemView::SingleSelection);
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
-    runs_->setAccessibleName(tr("Runs"));
+    runs_->setAccessibleName(toQString(kRunsCaption));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     // Column widths are measured on the rows in view only: measuring a
     // thousand rows took longer than the rest of a drag.
@@ -244,20 +214,20 @@ void StepThroughWindow::createControls() {
     // The panel's lines first: two thirds of the height to them.
     side->setStretchFactor(0, 2);
     side->setStretchFactor(1, 1);
-    decisionsDock_ = addDock(*this, tr("Decisions"), QStringLiteral("decisions"), side,
+    decisionsDock_ = addDock(*this, toQString(kDecisionsCaption), QStringLiteral("decisions"), side,
                              Qt::RightDockWidgetArea);
     // The algorithm shares the decisions' place, a tab each.
     algorithm_ = new QTextBrowser(this);
     algorithm_->setFocusPolicy(Qt::NoFocus);
-    algorithm_->setAccessibleName(tr("Algorithm"));
+    algorithm_->setAccessibleName(toQString(kAlgorithmCaption));
     // The listing is rewritten in place on every step; nothing to undo.
     algorithm_->document()->setUndoRedoEnabled(false);
-    algorithmDock_ = addDock(*this, tr("Algorithm"), QStringLiteral("algorithm"), algorithm_,
+    algorithmDock_ = addDock(*this, toQString(kAlgorithmCaption), QStringLiteral("algorithm"), algorithm_,
                              Qt::RightDockWidgetArea);
     tabifyDockWidget(decisionsDock_, algorithmDock_);
     decisionsDock_->raise();
     plot_ = new ErrorPlotView(this);
-    plotDock_ = addDock(*this, tr("Error Terms"), QStringLiteral("errorterms"), plot_,
+    plotDock_ = addDock(*this, toQString(kErrorTermsCaption), QStringLiteral("errorterms"), plot_,
                         Qt::BottomDockWidgetArea);
     // The grid's column reaches down to the window's bottom; the chart sits
     // under the grid, beside the decisions.
@@ -311,9 +281,9 @@ void StepThroughWindow::createActions() {
     zoomIn->setShortcut(QKeySequence::ZoomIn);
     QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
-    QAction* fit = viewMenu->addAction(tr("Fit Drawing"));
+    QAction* fit = viewMenu->addAction(toQString(kFitDrawingCaption));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);
-    fill_ = viewMenu->addAction(tr("Fill Cells"));
+    fill_ = viewMenu->addAction(toQString(kFillCellsCaption));
     fill_->setCheckable(true);
     fill_->setShortcut(Qt::CTRL | Qt::Key_F);
     connect(zoomIn, &QAction::triggered, view_, &StepGridView::zoomIn);
@@ -321,13 +291,28 @@ void StepThroughWindow::createActions() {
     connect(fit, &QAction::triggered, view_, &StepGridView::fitLine);
     connect(fill_, &QAction::toggled, view_, &StepGridView::setFilled);
     viewMenu->addSeparator();
-    idealBand_ = viewMenu->addAction(tr("Ideal Band"));
+    idealBand_ = viewMenu->addAction(toQString(kIdealBandCaption));
     idealBand_->setCheckable(true);
     idealBand_->setShortcut(Qt::CTRL | Qt::Key_B);
-    compare_ = viewMenu->addAction(tr("Compare Methods"));
+    compare_ = viewMenu->addAction(toQString(kCompareMethodsCaption));
     compare_->setCheckable(true);
     compare_->setShortcut(Qt::CTRL | Qt::Key_M);
-    sweepChart_ = viewMenu->addAction(tr("Sweep Chart\u2026"));
+    // Choosing the two methods compared shows their comparison.
+    QMenu* compared = viewMenu->addMenu(tr("Methods Compared"));
+    comparedGroup_ = new QActionGroup(this);
+    for (const ComparedMethods& pair : methodPairs()) {
+        QAction* action = compared->addAction(
+            tr("%1 and %2").arg(text(methodCaption(pair.first)), text(methodCaption(pair.second))));
+        action->setCheckable(true);
+        action->setChecked(pair == compared_);
+        comparedGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, pair] {
+            compared_ = pair;
+            if (compare_->isChecked()) updateOverlay();
+            compare_->setChecked(true);
+        });
+    }
+    sweepChart_ = viewMenu->addAction(toQString(kSweepChartCaption));
     connect(idealBand_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(compare_, &QAction::toggled, this, &StepThroughWindow::updateOverlay);
     connect(sweepChart_, &QAction::triggered, this, &StepThroughWindow::showSweepChart);
@@ -423,9 +408,10 @@ StepTexts StepThroughWindow::texts() const {
 }
 
 ThickLine StepThroughWindow::thickLine() const {
-    StepTexts thick = texts();
-    thick.method = DrawingMethod::ThickPerpendicular;
-    return readStepTexts(thick, separator_).line;
+    const StepTexts current = texts();
+    const DrawingInputs read = readDrawingInputs(inputTexts(current), separator_);
+    return {read.start, read.end, read.thickness, read.thickvar, current.patternIndex,
+            current.startPointsOnly};
 }
 
 void StepThroughWindow::redraw() {
@@ -460,54 +446,21 @@ void StepThroughWindow::redraw() {
 }
 
 void StepThroughWindow::updateOverlay() {
-    const bool band = idealBand_ && idealBand_->isChecked();
-    const bool compare = compare_ && compare_->isChecked();
-    GridOverlay overlay;
+    StepViewOptions options;
+    options.idealBand = idealBand_ && idealBand_->isChecked();
+    options.compare = compare_ && compare_->isChecked();
+    options.compared = compared_;
+    StepOverlay overlay = stepOverlay(traced_, thickLine(), options, separator_);
     QStringList figures;
+    for (const std::u32string& line : overlay.figures) figures << toQString(line);
     QString legend;
-    if (band) {
-        const auto analysed = analyseTracedLine(traced_);
-        if (const auto* a = std::get_if<StepAnalysis>(&analysed)) {
-            overlay.outline = a->outline;
-            overlay.idealLine = GridOverlay::Segment{a->lineStart, a->lineEnd};
-            if (!compare) {
-                addMarks(overlay, a->analysis.coveredCells, kCoveredColour);
-                addMarks(overlay, a->analysis.extraCells, kExtraColour);
-                addMarks(overlay, a->analysis.missingCells, kMissingColour, false);
-                figures << figuresText(a->analysis.figures, separator_);
-                legend += legendEntry(kCoveredColour, kCoveredLegend) +
-                          legendEntry(kExtraColour, kExtraLegend) +
-                          legendEntry(kMissingColour, kMissingLegend);
-            }
-        } else if (!compare) {
-            figures << refusalText(std::get<IdealBand::Refusal>(analysed));
-        }
-        legend += legendEntry(kBandOutlineColour, kBandOutlineLegend) +
-                  legendEntry(kIdealLineColour, kIdealLineLegend);
-    }
-    if (compare) {
-        // Both thick walks of the same inputs, each held against its band.
-        const ThickLine line = thickLine();
-        const TracedLine perpendicular = traceLine(DrawingMethod::ThickPerpendicular, line);
-        const TracedLine parallel = traceLine(DrawingMethod::ThickParallel, line);
-        for (const TracedLine* walk : {&perpendicular, &parallel}) {
-            const auto analysed = analyseTracedLine(*walk);
-            const auto* a = std::get_if<StepAnalysis>(&analysed);
-            figures << unbroken(text(methodCaption(walk->method)) + QLatin1Char(':')) +
-                           QStringLiteral("   ") +
-                           (a ? figuresText(a->analysis.figures, separator_)
-                              : refusalText(std::get<IdealBand::Refusal>(analysed)));
-        }
-        addMarks(overlay, cellsOnlyIn(perpendicular, parallel), kOnlyPerpendicularColour);
-        addMarks(overlay, cellsOnlyIn(parallel, perpendicular), kOnlyParallelColour);
-        legend = legendEntry(kOnlyPerpendicularColour, kOnlyPerpendicularLegend) +
-                 legendEntry(kOnlyParallelColour, kOnlyParallelLegend) + legend;
-    }
+    for (const LegendEntry& entry : overlay.legend) legend += legendEntry(entry.colour, entry.caption);
     figures_->setText(figures.join(QLatin1Char('\n')));
     legend_->setText(legend);
-    figures_->setVisible(band || compare);
-    legend_->setVisible(band || compare);
-    overlay_ = std::move(overlay);
+    const bool shown = options.idealBand || options.compare;
+    figures_->setVisible(shown);
+    legend_->setVisible(shown);
+    overlay_ = std::move(overlay.grid);
     showOverlay(timeline_->position());
 }
 
@@ -537,7 +490,7 @@ void StepThroughWindow::showSweepChart() {
     inputs.thickvar = line.thickvar;
     // Thick bands take seconds: the cursor says the window is busy, and a
     // dialog how far the sweep has come.
-    WorkProgress progress(tr("Drawing the sweep\u2026"), this);
+    WorkProgress progress(toQString(kSweepProgressText), this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto sweep = sweepAngles(inputs, [&progress](std::size_t done, std::size_t total) {
         return progress.update(static_cast<long long>(done), static_cast<long long>(total));
@@ -546,7 +499,7 @@ void StepThroughWindow::showSweepChart() {
     if (std::holds_alternative<SweepStopped>(sweep)) return;
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&sweep)) {
         showMessageDialog(this, tr("Cannot chart the sweep: %1")
-                                    .arg(refusalText(*refusal).section(QStringLiteral(": "), 1)));
+                                    .arg(toQString(refusalText(*refusal)).section(QStringLiteral(": "), 1)));
         return;
     }
     if (!chartDialog_) chartDialog_ = new SweepChartDialog(this);

@@ -5,12 +5,14 @@
 
 #include "platform/qt/qttextrenderer.h"
 #include "stepwin/gridoverlay.h"
+#include "stepwin/stepanalysis.h"
 #include "stepwin/stepinputs.h"
 #include "stepwin/steppicture.h"
 #include "stepwin/walklisting.h"
 #include "trace/tracedline.h"
 
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QDockWidget;
@@ -68,6 +70,9 @@ public:
     QLabel* legendLabel() const { return legend_; }
     QAction* idealBandAction() const { return idealBand_; }
     QAction* compareAction() const { return compare_; }
+    // The pairs of methods Compare Methods can compare, one checkable
+    // action each, the pair compared checked.
+    QActionGroup* comparedMethodsGroup() const { return comparedGroup_; }
     QAction* sweepChartAction() const { return sweepChart_; }
     // Null until the sweep chart is first shown.
     SweepChartDialog* sweepChartDialog() const { return chartDialog_; }
@@ -104,8 +109,8 @@ private:
     void setListing(const std::vector<ListingRow>& rows);
     void moveEndPoint(bool start, GridPoint p);
     void showRunOf(int cell);
-    // Holds the drawing against its band, or the two thick walks against
-    // each other, as the View menu asks.
+    // Holds the drawing against its band, or the two methods compared
+    // against each other, as the View menu asks.
     void updateOverlay();
     // The overlay with the candidates of the decision at the current cell.
     void showOverlay(int shown);
@@ -137,6 +142,8 @@ private:
     QAction* fill_ = nullptr;
     QAction* idealBand_ = nullptr;
     QAction* compare_ = nullptr;
+    QActionGroup* comparedGroup_ = nullptr;
+    ComparedMethods compared_ = kDefaultComparison;
     QAction* sweepChart_ = nullptr;
     QLabel* figures_ = nullptr;
     QLabel* legend_ = nullptr;

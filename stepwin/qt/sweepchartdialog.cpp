@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "charts/sweepchart.h"
+#include "platform/qt/qtext.h"
+#include "stepwin/stepcaptions.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ void showChart(QChartView& view, std::unique_ptr<QChart> chart) {
 }  // namespace
 
 SweepChartDialog::SweepChartDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("Sweep Chart"));
+    setWindowTitle(toQString(kSweepChartTitle));
     auto* layout = new QVBoxLayout(this);
     painted_ = new QChartView(this);
     missing_ = new QChartView(this);

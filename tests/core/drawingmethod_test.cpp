@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "raster/drawingmethod.h"
@@ -59,6 +60,35 @@ TEST(DrawingMethodTest, DrawLineRunsTheMethodsWalk) {
         drawLine(method, line, recorder);
         EXPECT_EQ(drawingOf(recorder.calls(), line.start), expectedDrawing(method, line))
             << methodKey(method);
+    }
+}
+
+// A method's own terms stand where the trace, the runs table and the chart
+// can show them: no key of the trace twice in one object or over a key
+// every run or cell has, the runs table only a run's terms, and a chart of
+// the step error and the distance for every thick method.
+TEST(DrawingMethodTest, DescriptionsPutEachTermWhereItCanBeShown) {
+    const std::set<std::string_view> runKeys{"run",   "start",     "linked",         "step",
+                                             "extra", "thickness", "thicknessLimit", "stepKind",
+                                             "limitDistance", "tests", "cells"};
+    const std::set<std::string_view> cellKeys{"number", "x", "y", "colour", "error", "move"};
+    for (const DrawingMethod method : kDrawingMethods) {
+        SCOPED_TRACE(methodKey(method));
+        const MethodDescription description = methodDescription(method);
+        std::set<std::string_view> run = runKeys;
+        std::set<std::string_view> cell = cellKeys;
+        for (const WalkTerm term : description.tracedTerms) {
+            const WalkTermDescription t = walkTermDescription(term);
+            EXPECT_TRUE((t.ofCell ? cell : run).insert(t.key).second) << t.key;
+        }
+        for (const WalkTerm term : description.tableTerms)
+            EXPECT_FALSE(walkTermDescription(term).ofCell);
+        EXPECT_EQ(description.stepError.has_value(), description.thick);
+        EXPECT_EQ(description.distance.has_value(), description.thick);
+        if (!description.thick) {
+            EXPECT_TRUE(description.tracedTerms.empty());
+            EXPECT_TRUE(description.tableTerms.empty());
+        }
     }
 }
 

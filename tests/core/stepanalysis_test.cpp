@@ -1,5 +1,6 @@
 // A traced drawing held against its ideal band where the Step Through window
-// shows it, and the cells only one of two drawings paints.
+// shows it, the cells only one of two drawings paints, and the pairs of
+// methods compared.
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,18 @@ TEST(CellsOnlyIn, ListsEachCellOfTheFirstThatTheSecondLacksOnceByColumnAndUpward
     EXPECT_EQ(cellsOnlyIn(first, paintedAt({})),
               (std::vector<GridPoint>{{-2, 5}, {0, 2}, {1, 0}, {1, 1}, {3, 0}}));
     EXPECT_TRUE(cellsOnlyIn(first, first).empty());
+}
+
+// Compare Methods offers every two methods once, in the buttons' order,
+// and names each in its legend by its caption.
+TEST(ComparedMethods, EveryPairOnceInListOrderWithItsLegends) {
+    using DM = DrawingMethod;
+    EXPECT_EQ(methodPairs(), (std::vector<ComparedMethods>{{DM::ThinLine, DM::ThickPerpendicular},
+                                                           {DM::ThinLine, DM::ThickParallel},
+                                                           {DM::ThickPerpendicular, DM::ThickParallel}}));
+    EXPECT_EQ(onlyPaintedLegend(DM::ThickPerpendicular), "Painted by Thick (perp) only");
+    EXPECT_EQ(onlyPaintedLegend(DM::ThickParallel), "Painted by Thick (par) only");
+    EXPECT_EQ(onlyPaintedLegend(DM::ThinLine), "Painted by Thin Line only");
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST(StepMarksTest, MarksAndOverlayColoursStayApartInEveryVision) {
                                                  {"chosen", rgb(kChosenColour)},
                                                  {"turned down", rgb(kTurnedDownColour)}};
     const std::pair<const char*, Rgb> overlays[] = {
-        {"perp only", rgb(kOnlyPerpendicularColour)}, {"par only", rgb(kOnlyParallelColour)},
+        {"perp only", rgb(kOnlyFirstColour)}, {"par only", rgb(kOnlySecondColour)},
         {"covered", rgb(kCoveredColour)},             {"extra", rgb(kExtraColour)},
         {"missing", rgb(kMissingColour)}};
     const auto distance = [](const Matrix& m, Rgb a, Rgb b) {

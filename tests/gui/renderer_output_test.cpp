@@ -164,13 +164,21 @@ TEST_F(RendererOutputTest, FramesGoIntoAFolderWithoutEarlierFrames) {
 }
 
 TEST_F(RendererOutputTest, AFullDiskStopsTheFramesAtTheFirstFailureAndLeavesNone) {
-    // The first frames (the empty grid, 6677 bytes) fit, the later ones
-    // (the last is 20494 bytes) do not.
-    EXPECT_EQ(run({"--method", "perp", "--frames", "frames"}, fileSizeLimit(12000)), 3);
+    // The first frames (the empty grid, 5413 bytes) fit, the later ones
+    // (the last is 13268 bytes) do not.
+    EXPECT_EQ(run({"--method", "perp", "--frames", "frames"}, fileSizeLimit(9000)), 3);
     ASSERT_EQ(errLines().size(), 1) << err.toStdString();
     EXPECT_TRUE(errLines()[0].startsWith("thickline-render: cannot write frames/frame-0")) << err.toStdString();
     EXPECT_TRUE(errLines()[0].endsWith(": File too large")) << err.toStdString();
-    EXPECT_TRUE(entries("frames").isEmpty()) << entries("frames").join(' ').toStdString();
+    // Neither the folder nor a temporary one of the frames is left.
+    EXPECT_TRUE(entries().isEmpty()) << entries().join(' ').toStdString();
+    // A folder that was there keeps what it held, and only that.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("frames"));
+    put("frames/notes.txt", "mine");
+    EXPECT_EQ(run({"--method", "perp", "--frames", "frames"}, fileSizeLimit(9000)), 3);
+    EXPECT_EQ(errLines().size(), 1) << err.toStdString();
+    EXPECT_EQ(entries("frames"), QStringList{"notes.txt"});
+    EXPECT_EQ(contentOf("frames/notes.txt"), "mine");
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The Step Through window's ideal band, its comparison of the thick walks
+// The Step Through window's ideal band, its comparison of two methods
 // and its sweep chart, driven headless as a user drives them.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -170,13 +171,43 @@ TEST_F(StepAnalysisTest, CompareMethodsShowsBothWalksFiguresAndTheCellsOnlyOnePa
     EXPECT_TRUE(lines[1].startsWith("Thick (par):   Cells painted: 119 ")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains("Extra: 27 "));
 
-    const auto onlyPerpendicular = markedIn(kOnlyPerpendicularColour);
-    const auto onlyParallel = markedIn(kOnlyParallelColour);
+    const auto onlyPerpendicular = markedIn(kOnlyFirstColour);
+    const auto onlyParallel = markedIn(kOnlySecondColour);
     ASSERT_FALSE(onlyParallel.empty());
     for (const auto& cell : onlyPerpendicular) EXPECT_FALSE(onlyParallel.contains(cell));
     const auto [x, y] = *onlyParallel.begin();
     EXPECT_EQ(shownOnRing({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}),
-              toQColor(kOnlyParallelColour));
+              toQColor(kOnlySecondColour));
+}
+
+TEST_F(StepAnalysisTest, CompareMethodsComparesThePairChosen) {
+    QActionGroup* pairs = window->comparedMethodsGroup();
+    QStringList offered;
+    for (const QAction* action : pairs->actions()) offered << action->text();
+    EXPECT_EQ(offered, (QStringList{"Thin Line and Thick (perp)", "Thin Line and Thick (par)",
+                                    "Thick (perp) and Thick (par)"}));
+    ASSERT_NE(pairs->checkedAction(), nullptr);
+    EXPECT_EQ(pairs->checkedAction()->text(), "Thick (perp) and Thick (par)");
+
+    // Choosing a pair turns the comparison on.
+    pairs->actions()[1]->trigger();
+    EXPECT_TRUE(window->compareAction()->isChecked());
+    const QStringList lines = shownFigures().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Thin Line:   Cells painted: 17 ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Thick (par):   Cells painted: 119 ")) << lines[1].toStdString();
+    const QString legend = window->legendLabel()->text();
+    EXPECT_TRUE(legend.contains("Painted by Thin Line only")) << legend.toStdString();
+    EXPECT_TRUE(legend.contains("Painted by Thick (par) only")) << legend.toStdString();
+    EXPECT_FALSE(legend.contains("Thick (perp)")) << legend.toStdString();
+    const auto onlyThin = markedIn(kOnlyFirstColour);
+    for (const auto& cell : markedIn(kOnlySecondColour)) EXPECT_FALSE(onlyThin.contains(cell));
+    EXPECT_FALSE(markedIn(kOnlySecondColour).empty());
+
+    // Another pair while the comparison is on redraws it.
+    pairs->actions()[2]->trigger();
+    EXPECT_TRUE(window->compareAction()->isChecked());
+    EXPECT_TRUE(shownFigures().startsWith("Thick (perp):   Cells painted: 105 "));
 }
 
 TEST_F(StepAnalysisTest, SweepChartShowsEveryMethodForTheWindowsThickness) {

@@ -38,8 +38,18 @@ owner() {
 }
 
 cd "$root" || exit 1
-git ls-files --error-unmatch README.md >/dev/null || { echo "$root is not a git checkout"; exit 1; }
+checked=0
+# The project's sources: those git keeps, or in a copy of the tree without
+# its history, every source outside the build folders.
+sources() {
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+        git ls-files '*.h' '*.cpp'
+    else
+        find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -type f -print | sed 's|^\./||'
+    fi
+}
 while read -r file; do
+    checked=$((checked + 1))
     folder=$(owner "$(dirname "$file")")
     if [ -z "$folder" ]; then
         fail "$file: its folder is not in the README's layout table"
@@ -55,10 +65,11 @@ while read -r file; do
             fail "$file: a core file includes $included (${part[$target]})"
         fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.h' '*.cpp')
+done < <(sources)
 
+[ "$checked" -gt 100 ] || fail "only $checked sources found in $root"
 if [ "$failures" -gt 0 ]; then
     echo "$failures faults against the layout table"
     exit 1
 fi
-echo "every source folder is listed; the core folders include neither Qt nor a front end"
+echo "$checked sources: every folder is listed; the core folders include neither Qt nor a front end"

@@ -1,15 +1,21 @@
 // The page's inputs and method in its address, so that a link shows a
 // drawing and the browser's back button undoes a change of inputs; with
 // view=step, the Step Through view of them, stopped at a timeline position
-// (position k shows cells 0 to k - 1, stopped at cell k - 1).
+// (position k shows cells 0 to k - 1, stopped at cell k - 1), with its
+// view options: Fill Cells, Ideal Band, Compare Methods and the error terms'
+// chart, each 1 for on and 0 for off.
 // ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=1&method=perp
-// ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0&method=perp&view=step&position=24
+// ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0&method=perp&view=step&position=24&fill=0&band=1&compare=0&terms=1
 
 const textKeys = ['start', 'end', 'thickness', 'variation'];
 
+// The view options and whether each is on when the address does not say.
+export const viewOptions = { fill: false, band: false, compare: false, terms: true };
+
 // The inputs the address gives (only those it names), its method, or null
 // when it names none, and the view: null for the drawing, else
-// { position } with the position it names (null for none).
+// { position, options } with the position it names (null for none) and the
+// view options.
 export function readAddress(search) {
   const query = new URLSearchParams(search);
   const inputs = {};
@@ -24,13 +30,17 @@ export function readAddress(search) {
   let step = null;
   if (query.get('view') === 'step') {
     const position = Number.parseInt(query.get('position'), 10);
-    step = { position: Number.isInteger(position) ? position : null };
+    const options = {};
+    for (const [key, on] of Object.entries(viewOptions)) {
+      options[key] = query.has(key) ? query.get(key) === '1' : on;
+    }
+    step = { position: Number.isInteger(position) ? position : null, options };
   }
   return { inputs, method: query.get('method'), step };
 }
 
 // The address of the inputs and method; with step, of the Step Through
-// view stopped at step.position.
+// view stopped at step.position with step.options.
 export function addressOf(inputs, method, step = null) {
   const query = new URLSearchParams();
   for (const key of textKeys) query.set(key, inputs[key]);
@@ -40,6 +50,7 @@ export function addressOf(inputs, method, step = null) {
   if (step) {
     query.set('view', 'step');
     query.set('position', String(step.position));
+    for (const key of Object.keys(viewOptions)) query.set(key, step.options[key] ? '1' : '0');
   }
   return `?${query}`;
 }

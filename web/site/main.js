@@ -25,7 +25,7 @@ async function start() {
   let page = null;
   // The method of the last drawing button pressed, which Step Through
   // opens with.
-  let lastMethod = 'perp';
+  let lastMethod = core.firstStepMethod();
 
   const draw = (method) => {
     lastMethod = method;
@@ -38,8 +38,8 @@ async function start() {
 
   // The Step Through view keeps the address on its inputs and position,
   // without adding to the history.
-  const step = new StepView(core, separator, (inputs, position) => {
-    window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position }));
+  const step = new StepView(core, separator, (inputs, position, options) => {
+    window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position, options }));
   });
   // Opening Step Through fills its inputs afresh from the drawing's.
   const showView = tabs(document.getElementById('views'), (tab) => {
@@ -68,6 +68,7 @@ async function start() {
     if (stepView) {
       lastMethod = method ?? lastMethod;
       showView(document.getElementById('step-tab'), false);
+      step.setOptions(stepView.options);
       step.setInputs({ ...readInputs(), method: lastMethod }, stepView.position);
     } else {
       showView(document.getElementById('drawing-tab'), false);

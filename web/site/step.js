@@ -2,14 +2,24 @@
 // view is opened; the grown grid; the timeline and its keys; the panels.
 
 import { fillControls, inputControls, readControls } from './controls.js';
+import { ErrorChart } from './errorchart.js';
 import { StepGrid } from './stepgrid.js';
+import { StepOverlay } from './stepoverlay.js';
 import { chooseRun, showDecisions, showListing, showRuns } from './steppanel.js';
+import { SweepChart } from './sweepchart.js';
 import { Timeline } from './timeline.js';
 
 const element = (id) => document.getElementById(id);
 
 const form = inputControls('step-');
 const methodList = element('step-method');
+// The view options' check boxes, by their names in the address.
+const optionBoxes = {
+  fill: element('option-fill'),
+  band: element('option-band'),
+  compare: element('option-compare'),
+  terms: element('option-terms'),
+};
 
 // How long the runs table waits for the inputs to rest before it is
 // written again: a row of reals takes its time, and a drag changes the
@@ -21,12 +31,21 @@ const runsDelay = 150;
 const addressDelay = 300;
 
 export class StepView {
-  // onRest(inputs, position) runs once the inputs and the position have
-  // rested after a change.
+  // onRest(inputs, position, options) runs once the inputs, the position
+  // and the view options have rested after a change.
   constructor(core, separator, onRest) {
+    this.core = core;
     this.onRest = onRest;
     this.restTimer = 0;
     this.step = new core.StepPage(separator.codePointAt(0));
+    // The window's captions: as texts, and as the names of what has none.
+    const captions = core.stepCaptions();
+    for (const shown of document.querySelectorAll('#step [data-caption], #sweep-dialog [data-caption]')) {
+      shown.textContent = captions[shown.dataset.caption];
+    }
+    for (const named of document.querySelectorAll('#step [data-label]')) {
+      named.setAttribute('aria-label', captions[named.dataset.label]);
+    }
     this.methodKeys = [];
     for (const method of core.methods()) {
       methodList.add(new Option(method.caption));
@@ -34,10 +53,39 @@ export class StepView {
     }
     for (const name of core.patternNames()) form.patternList.add(new Option(name));
     this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
-      (which, point) => this.moveEndPoint(which, point));
+      (which, point) => this.moveEndPoint(which, point), () => this.overlay.paint());
+    this.overlay = new StepOverlay(this.step, this.grid);
     this.timeline = new Timeline((position) => this.showPosition(position));
+    this.chart = new ErrorChart(element('terms-chart'), (position) => this.timeline.setPosition(position));
+    this.sweep = new SweepChart(core, separator, element('sweep-dialog'), element('sweep-charts'));
     this.runsTimer = 0;
     this.listen();
+  }
+
+  options() {
+    return Object.fromEntries(Object.entries(optionBoxes).map(([key, box]) => [key, box.checked]));
+  }
+
+  // Sets the view options' boxes; the next drawing follows them.
+  setOptions(options) {
+    for (const [key, box] of Object.entries(optionBoxes)) box.checked = Boolean(options[key]);
+    this.applyOptions();
+  }
+
+  // Hands the options to the core and shows what they change.
+  applyOptions() {
+    const { fill, band, compare, terms } = this.options();
+    this.overlay.filled = fill;
+    this.step.setView(fill, band, compare);
+    this.overlay.update();
+    element('terms-area').hidden = !terms;
+    if (terms) this.showChart();
+    this.grid.requestPaint();
+    this.showZoom();
+  }
+
+  showChart() {
+    this.chart.setPlot((columns) => this.step.errorPlot(columns), this.timeline.position);
   }
 
   inputs() {
@@ -72,10 +120,15 @@ export class StepView {
     const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
     this.grid.lineChanged(line, position);
     this.timeline.setCells(line.cellCount, line.runStarts, position);
+    this.overlay.update();
     this.showPosition(position);
     clearTimeout(this.runsTimer);
     element('runs').setAttribute('aria-busy', 'true');
+    // The chart waits with the table: on a long drawing it took a tenth of
+    // a drag's frame.
+    this.chart.setPlot(null, position);
     this.runsTimer = setTimeout(() => {
+      if (optionBoxes.terms.checked) this.showChart();
       showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
       element('runs').setAttribute('aria-busy', 'false');
       this.showRun();
@@ -85,12 +138,18 @@ export class StepView {
   showPosition(position) {
     this.grid.setShown(position);
     element('position-text').textContent = this.step.positionText(position);
-    element('zoom-text').textContent = this.grid.zoomText();
+    this.showZoom();
+    if (optionBoxes.terms.checked) this.chart.setPosition(position);
     showDecisions(this.step.decisions(position));
     showListing(this.step.listing(position));
     this.showRun();
+    this.rest();
+  }
+
+  rest() {
     clearTimeout(this.restTimer);
-    this.restTimer = setTimeout(() => this.onRest(this.inputs(), this.timeline.position), addressDelay);
+    this.restTimer = setTimeout(() => this.onRest(this.inputs(), this.timeline.position, this.options()),
+      addressDelay);
   }
 
   // The row of the current cell; none at the set-up, which belongs to no run.
@@ -140,7 +199,7 @@ export class StepView {
   }
 
   showZoom() {
-    element('zoom-text').textContent = this.grid.zoomText();
+    element('zoom-text').textContent = this.core.zoomText(this.grid.zoom, this.overlay.numbersLeftOut());
   }
 
   listen() {
@@ -149,6 +208,13 @@ export class StepView {
       control.addEventListener('change', () => this.redraw());
     }
     element('step-inputs').addEventListener('submit', (event) => event.preventDefault());
+    for (const box of Object.values(optionBoxes)) {
+      box.addEventListener('change', () => {
+        this.applyOptions();
+        this.rest();
+      });
+    }
+    element('sweep-button').addEventListener('click', () => this.sweep.show(this.inputs()));
     element('step-keys').addEventListener('keydown', (event) => this.onKey(event));
     element('step-grid').addEventListener('wheel', () => this.showZoom());
     element('zoom-in').addEventListener('click', () => this.zoom(1));

@@ -11,12 +11,13 @@ const pitch = 25;
 export class StepGrid {
   // zooms: the core's zooms, rising; onDrag(which, point) runs, once a
   // frame at most, when the end point ("end") or the start point ("start")
-  // has been dragged to another grid point.
-  constructor(canvas, step, zooms, onDrag) {
+  // has been dragged to another grid point; onPainted() after every paint.
+  constructor(canvas, step, zooms, onDrag, onPainted) {
     this.canvas = canvas;
     this.step = step;
     this.zooms = zooms;
     this.onDrag = onDrag;
+    this.onPainted = onPainted;
     this.zoom = 2;
     this.scroll = { x: 0, y: 0 }; // device pixels, as the window's scroll bars
     this.shown = 0;
@@ -198,10 +199,6 @@ export class StepGrid {
     this.requestPaint();
   }
 
-  zoomText() {
-    return this.zoom >= 1 ? `Zoom ${this.zoom}\u00D7` : `Zoom 1/${Math.round(1 / this.zoom)}\u00D7`;
-  }
-
   requestPaint() {
     if (!this.frame) this.frame = requestAnimationFrame(() => this.paintFrame());
   }
@@ -215,6 +212,7 @@ export class StepGrid {
       this.onDrag(which, point);
     }
     this.paint();
+    this.onPainted();
     this.frame = 0;
   }
 

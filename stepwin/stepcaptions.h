@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+// The captions of the Step Through window's inputs, panels and view
+// options, which the desktop window and the page both show.
+inline constexpr std::u32string_view kMethodCaption = U"Method";
+inline constexpr std::u32string_view kStartCaption = U"Start";
+inline constexpr std::u32string_view kEndCaption = U"End";
+inline constexpr std::u32string_view kThicknessCaption = U"Thickness";
+inline constexpr std::u32string_view kVariationCaption = U"Variation";
+inline constexpr std::u32string_view kPatternCaption = U"Pattern";
+inline constexpr std::u32string_view kStartPointsOnlyCaption = U"Start points only";
+inline constexpr std::u32string_view kDecisionsCaption = U"Decisions";
+inline constexpr std::u32string_view kAlgorithmCaption = U"Algorithm";
+inline constexpr std::u32string_view kRunsCaption = U"Runs";
+inline constexpr std::u32string_view kFiguresCaption = U"Figures";
+inline constexpr std::u32string_view kLegendCaption = U"Legend";
+inline constexpr std::u32string_view kViewCaption = U"View";
+inline constexpr std::u32string_view kFitDrawingCaption = U"Fit Drawing";
+inline constexpr std::u32string_view kFillCellsCaption = U"Fill Cells";
+inline constexpr std::u32string_view kIdealBandCaption = U"Ideal Band";
+inline constexpr std::u32string_view kCompareMethodsCaption = U"Compare Methods";
+inline constexpr std::u32string_view kErrorTermsCaption = U"Error Terms";
+inline constexpr std::u32string_view kSweepChartCaption = U"Sweep Chart\u2026";
+inline constexpr std::u32string_view kSweepChartTitle = U"Sweep Chart";
+inline constexpr std::u32string_view kSweepProgressText = U"Drawing the sweep\u2026";
+
+// Every caption with the name the page knows it by.
+inline constexpr std::pair<std::string_view, std::u32string_view> kStepCaptions[] = {
+    {"method", kMethodCaption},
+    {"start", kStartCaption},
+    {"end", kEndCaption},
+    {"thickness", kThicknessCaption},
+    {"variation", kVariationCaption},
+    {"pattern", kPatternCaption},
+    {"startPointsOnly", kStartPointsOnlyCaption},
+    {"decisions", kDecisionsCaption},
+    {"algorithm", kAlgorithmCaption},
+    {"runs", kRunsCaption},
+    {"figures", kFiguresCaption},
+    {"legend", kLegendCaption},
+    {"view", kViewCaption},
+    {"fitDrawing", kFitDrawingCaption},
+    {"fillCells", kFillCellsCaption},
+    {"idealBand", kIdealBandCaption},
+    {"compareMethods", kCompareMethodsCaption},
+    {"errorTerms", kErrorTermsCaption},
+    {"sweepChart", kSweepChartCaption},
+    {"sweepChartTitle", kSweepChartTitle},
+    {"sweepProgress", kSweepProgressText},
+};

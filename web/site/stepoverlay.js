@@ -1,0 +1,97 @@
+// What the view options lay over the Step Through grid beside the core's
+// picture: the overlay's legend and figures above the grid, and over the
+// picture, at the device's resolution, the band's outline, the ideal line
+// and the numbers of filled cells. The rings and squares of the overlay
+// are in the core's picture; every text, size and colour comes from the
+// core.
+
+import { svgElement } from './errorchart.js';
+
+const element = (id) => document.getElementById(id);
+
+// Measures text as the numbers are written: bold, in the core's face.
+function measurer(face) {
+  const context = document.createElement('canvas').getContext('2d');
+  return (size, text) => {
+    context.font = `bold ${size}px "${face}"`;
+    const metrics = context.measureText(text);
+    return [metrics.width, metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent];
+  };
+}
+
+export class StepOverlay {
+  constructor(step, grid) {
+    this.step = step;
+    this.grid = grid;
+    this.filled = false;
+    this.shapes = null;
+    this.measure = measurer('Liberation Sans');
+    this.svg = element('grid-overlay');
+  }
+
+  // The overlay has changed: shows its legend and figures, hidden while it
+  // has none.
+  update() {
+    this.shapes = this.step.overlayShapes();
+    const { figures, legend } = this.step.overlayTexts();
+    element('step-legend').replaceChildren(...legend.map(({ colour, caption }) => {
+      const item = document.createElement('li');
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = colour;
+      item.append(swatch, caption);
+      return item;
+    }));
+    element('step-figures').replaceChildren(...figures.map((line) => {
+      const part = document.createElement('span');
+      part.textContent = line;
+      return part;
+    }));
+    element('overlay-texts').hidden = figures.length === 0 && legend.length === 0;
+  }
+
+  // The filled cells' numbers of the region in view, or their size alone
+  // for an empty region.
+  fillNumbers(region = { left: 0, top: 0, right: 0, bottom: 0 }) {
+    return this.step.fillNumbers(region.left, region.top, region.right, region.bottom,
+      this.grid.shown, this.grid.zoom, this.measure);
+  }
+
+  // Whether Fill Cells leaves the numbers out, its squares too small.
+  numbersLeftOut() {
+    return this.filled && this.fillNumbers().size === 0;
+  }
+
+  // Draws the outline, the line and the numbers where the grid shows the
+  // picture, after each paint of the grid.
+  paint() {
+    const grid = this.grid;
+    if (!grid.bounds || !this.shapes) return;
+    const r = grid.ratio();
+    const o = grid.origin();
+    // Picture pixels to the canvas's CSS pixels.
+    const x = (px) => ((px - grid.bounds.left) * grid.zoom + o.x) / r;
+    const y = (py) => ((py - grid.bounds.top) * grid.zoom + o.y) / r;
+    const parts = [];
+    const { outline, idealLine, penWidth } = this.shapes;
+    const pen = { fill: 'none', 'stroke-width': penWidth * grid.zoom / r };
+    if (outline.length) {
+      parts.push(svgElement('polygon', { ...pen, stroke: this.shapes.outlineColour, id: 'band-outline',
+        points: outline.map((p) => `${x(p.x)},${y(p.y)}`).join(' ') }));
+    }
+    if (idealLine) {
+      const [from, to] = idealLine;
+      parts.push(svgElement('line', { ...pen, stroke: this.shapes.idealLineColour, id: 'ideal-line',
+        x1: x(from.x), y1: y(from.y), x2: x(to.x), y2: y(to.y) }));
+    }
+    if (this.filled) {
+      const { size, face, numbers } = this.fillNumbers(grid.visibleRegion());
+      const font = { 'font-family': face, 'font-size': size / r };
+      for (const number of numbers) {
+        parts.push(svgElement('text', { ...font, x: x(number.x), y: y(number.y), fill: number.colour },
+          number.text));
+      }
+    }
+    this.svg.replaceChildren(...parts);
+  }
+}
