@@ -87,6 +87,22 @@ def zoom_of(driver):
     return name, float(value)
 
 
+def end_point_at(driver, mouse, x, y):
+    """A point near (x, y) at which a press takes hold of the end point:
+    zoomed out, the frame's yellow is seen only where the view samples it,
+    off the cell's centre. The grid shows a hold of an end point by its
+    cursor."""
+    steps = [0, 0.5, -0.5, 1, -1, 1.5, -1.5, 2, -2, 2.5, -2.5, 3, -3]
+    for dx in steps:
+        for dy in steps:
+            mouse("mousePressed", x + dx, y + dy, 1)
+            cursor = driver.execute_script("return document.getElementById('step-grid').style.cursor;")
+            mouse("mouseReleased", x + dx, y + dy, 0)
+            if cursor == "move":
+                return x + dx, y + dy
+    raise RuntimeError("no end point to take hold of near its frame")
+
+
 def drag_times(driver, address, moves, zoomed_in):
     """A drag of the end point two grid points to the right and back, moves
     times: each the time from its pointer event to the frame painted. The
@@ -118,15 +134,18 @@ def drag_times(driver, address, moves, zoomed_in):
             window.dragTimes.push([performance.now() - from, end.value]);
           }));
         });""")
-    mouse = lambda kind, px, buttons: driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-        "type": kind, "x": rect[0] + px, "y": rect[1] + y, "button": "left", "buttons": buttons,
+    mouse = lambda kind, px, py, buttons: driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+        "type": kind, "x": rect[0] + px, "y": rect[1] + py, "button": "left", "buttons": buttons,
         "clickCount": 1})
-    mouse("mousePressed", x, 1)
+    x, y = end_point_at(driver, mouse, x, y)
+    # Only the drag's own moves are timed.
+    driver.execute_script("window.dragTimes = [];")
+    mouse("mousePressed", x, y, 1)
     for i in range(moves):
         # Two grid points to the right and back.
-        mouse("mouseMoved", x + (2 * pitch if i % 2 == 0 else 0), 1)
+        mouse("mouseMoved", x + (2 * pitch if i % 2 == 0 else 0), y, 1)
         WebDriverWait(driver, 10).until(lambda d: d.execute_script("return window.dragTimes.length;") > i)
-    mouse("mouseReleased", x, 0)
+    mouse("mouseReleased", x, y, 0)
     measured = driver.execute_script("return window.dragTimes;")
     # Only the moves that took the end point to another grid point.
     ends = [DRAWING["end"]] + [value for _, value in measured]
