@@ -143,6 +143,16 @@ class Decisions(StepThrough):
         suffix = "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
         return f"{n}{suffix}"
 
+    def test_the_notes_of_a_fallback_and_of_a_capped_thickness(self):
+        self.open_step("perp", "4  2", "20  8", "x")
+        self.assertEqual(self.box("step-note").get_attribute("textContent"),
+                         "First octant: drawn as it stands; the band lies on the left.  \u201Cx\u201D read as 3.")
+        self.assertEqual(self.box("cap-note").text, "")
+        self.open_step("par", "0 0", "1000 0", "100")
+        self.assertEqual(self.box("cap-note").text,
+                         "Thinner than asked: thickness 100 asks for the limit 2\u00B7t\u00B7length = 200000, "
+                         "above 32767, the most the walk's terms reach; it is drawn as thickness 16.38.")
+
     def test_the_set_up_and_the_listing(self):
         self.open_step("perp", "4  2", "20  8")
         self.press(Keys.HOME)
