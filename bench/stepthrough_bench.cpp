@@ -1,6 +1,7 @@
 // The Step Through window's update after a drag of the end point and after
 // a step of the timeline, on a drawing of about 3000 cells, painted as the
-// window paints it, and its animation; and the walks traced, beside the
+// window paints it, at the zoom that fits the drawing and at zoom 1; a drag
+// on one of about 10,000; its animation; and the walks traced, beside the
 // plain walks.
 
 #include <benchmark/benchmark.h>
@@ -45,6 +46,9 @@ struct ShownWindow {
 void dragEnd(benchmark::State& state, std::u32string at, QString movedTo, double zoom) {
     ShownWindow shown(at);
     if (zoom > 0) shown.window.gridView()->setZoom(zoom);
+    // The picture's first painting at this zoom draws every number in view
+    // for the text cache; a drag paints again and again after it.
+    shown.paint();
     QLineEdit* end = shown.window.endEdit();
     const QString back = QString::fromStdU32String(at);
     bool moved = false;
@@ -58,8 +62,10 @@ void dragEnd(benchmark::State& state, std::u32string at, QString movedTo, double
     state.counters["zoom"] = shown.window.gridView()->zoom();
 }
 
-void stepForward(benchmark::State& state) {
+// Zoom 0 keeps the zoom that fits the drawing, 1/6.
+void stepForward(benchmark::State& state, double zoom) {
     ShownWindow shown;
+    if (zoom > 0) shown.window.gridView()->setZoom(zoom);
     StepTimeline* timeline = shown.window.timeline();
     timeline->setPosition(timeline->cellCount() / 2);
     shown.paint();
@@ -76,8 +82,9 @@ void stepForward(benchmark::State& state) {
     state.counters["cells"] = timeline->cellCount();
 }
 
-void stepBack(benchmark::State& state) {
+void stepBack(benchmark::State& state, double zoom) {
     ShownWindow shown;
+    if (zoom > 0) shown.window.gridView()->setZoom(zoom);
     StepTimeline* timeline = shown.window.timeline();
     for (auto _ : state) {
         timeline->previous();
@@ -123,13 +130,20 @@ BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", QStringLiteral("151  40"), 0.0)->Un
 BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", QStringLiteral("481  130"), 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(dragEnd, 10kZoom1, U"480  130", QStringLiteral("481  130"), 1.0)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(stepForward)->Unit(benchmark::kMillisecond);
-BENCHMARK(stepBack)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepForward, fit, 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepBack, fit, 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepForward, zoom1, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepBack, zoom1, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveAnimation)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(tracedWalk, perp, DrawingMethod::ThickPerpendicular);
 BENCHMARK_CAPTURE(tracedWalk, par, DrawingMethod::ThickParallel);
 
 void addStepThroughBenchmarks(RatioReporter& reporter) {
-    reporter.addRatio("Step Through, step back / step forward", "stepBack", "stepForward");
-    reporter.addRatio("Step Through, drag at about 10,250 cells / step forward", "dragEnd/10k", "stepForward");
+    reporter.addRatio("Step Through, step back / step forward, at the fit (1/6)", "stepBack/fit",
+                      "stepForward/fit");
+    reporter.addRatio("Step Through, step back / step forward, at zoom 1", "stepBack/zoom1", "stepForward/zoom1");
+    reporter.addRatio("Step Through, drag at about 10,250 cells at the fit (1/8) / step forward", "dragEnd/10k",
+                      "stepForward/fit");
+    reporter.addRatio("Step Through, drag at about 10,250 cells at zoom 1 / step forward", "dragEnd/10kZoom1",
+                      "stepForward/fit");
 }

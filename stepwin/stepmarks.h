@@ -5,6 +5,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/colour.h"
+#include "stepwin/picturesampling.h"
 
 // The marks of the current moment on the Step Through window's grid. They
 // keep clear of the overlays' colours (Okabe and Ito's palette) in hue and
@@ -38,23 +39,27 @@ inline constexpr int kMarkReach = 4;
 // ink beside, so that the ink keeps a white edge and reads on any colour.
 enum class MarkCover { everything, white, clearOfInk };
 
-// The part of outer that picture, which shows the picture's pixels from
-// region.left, region.top on, holds; none when it holds none of it.
-std::optional<PixelRect> markBox(const Bitmap& picture, PixelRect region, PixelRect outer);
-// Whether cover takes the picture's pixel (x, y), in picture's own pixels.
-bool markCovers(const Bitmap& picture, int x, int y, MarkCover cover);
+// The pixels of picture, which shows the picture's pixels as sampling
+// says, whose picture pixels lie in outer; none when there are none.
+std::optional<PixelRect> markBox(const Bitmap& picture, PictureSampling sampling, PixelRect outer);
+// Whether cover takes picture's pixel (u, v), in picture's own pixels. A
+// picture sampled at a reduction keeps only the ink on its samples, so
+// clearOfInk there takes the white pixels.
+bool markCovers(const Bitmap& picture, int step, int u, int v, MarkCover cover);
 
-// Calls paint(x, y) for every pixel of outer outside inner, in picture
-// pixels, that picture holds and cover takes: the pixels of a ring.
+// Calls paint(u, v) for every pixel (u, v) of picture, which shows the
+// picture's pixels as sampling says, whose picture pixel lies in outer but
+// not in inner and which cover takes: the pixels of a ring.
 template <typename Paint>
-void forRingPixels(const Bitmap& picture, PixelRect region, PixelRect outer, PixelRect inner,
+void forRingPixels(const Bitmap& picture, PictureSampling sampling, PixelRect outer, PixelRect inner,
                    MarkCover cover, Paint paint) {
-    const std::optional<PixelRect> box = markBox(picture, region, outer);
+    const std::optional<PixelRect> box = markBox(picture, sampling, outer);
     if (!box) return;
-    for (int y = box->top; y < box->bottom; ++y)
-        for (int x = box->left; x < box->right; ++x) {
-            const bool inside = x >= inner.left && x < inner.right && y >= inner.top && y < inner.bottom;
-            if (!inside && markCovers(picture, x - region.left, y - region.top, cover)) paint(x, y);
+    const PixelRect hole = sampling.bitmapRect(inner);
+    for (int v = box->top; v < box->bottom; ++v)
+        for (int u = box->left; u < box->right; ++u) {
+            const bool inside = u >= hole.left && u < hole.right && v >= hole.top && v < hole.bottom;
+            if (!inside && markCovers(picture, sampling.step, u, v, cover)) paint(u, v);
         }
 }
 

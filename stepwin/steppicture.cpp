@@ -22,11 +22,15 @@ constexpr int kCellReach = 12;
 // Beyond this many grid points the grid's dots are drawn only where they
 // are in view.
 constexpr long long kMaxGridPoints = 1 << 21;
-// The memory the checkpoints of a rendered bitmap may take, how many there
-// may be, and the fewest cells between two.
+// The memory the checkpoints of a rendered bitmap may take, and how many
+// are kept below the cells shown at a rendering: a step back that scrolls
+// the view paints the new region afresh, with a copy of the bitmap for each
+// checkpoint on the way, so few are kept, and close together: one every
+// 1/256 of the cells and at least 16 apart.
 constexpr long long kCheckpointBytes = 48LL << 20;
-constexpr long long kMaxCheckpoints = 64;
-constexpr long long kMinCheckpointEvery = 32;
+constexpr long long kKeptCheckpoints = 4;
+constexpr long long kCheckpointIntervals = 256;
+constexpr long long kMinCheckpointEvery = 16;
 
 std::int16_t clamp16(int value) {
     return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
@@ -65,6 +69,16 @@ void StepPicture::setLine(const TracedLine& traced) {
     shown_ = 0;
 }
 
+void StepPicture::setNumbersDrawn(bool drawn) {
+    if (drawn == numbersDrawn_) return;
+    numbersDrawn_ = drawn;
+    // The bitmap and every checkpoint hold the numbers as they were.
+    if (target_) spare_ = std::move(target_);
+    surface_.reset();
+    offset_.reset();
+    kept_ = 0;
+}
+
 ImagePoint StepPicture::centre(GridPoint p) const {
     return {p.x * kPitch + 10, height_ - p.y * kPitch - 10};
 }
@@ -77,17 +91,21 @@ GridPoint StepPicture::gridPointAt(ImagePoint p) const {
             clamp16(std::clamp(gy, int{lowest_.y}, int{highest_.y}))};
 }
 
-void StepPicture::render(PixelRect region, int shown) {
+void StepPicture::render(PixelRect region, int shown, int step) {
     const auto after = std::upper_bound(
-        checkpoints_.begin(), checkpoints_.end(), std::max(shown, 0),
+        checkpoints_.begin(), checkpoints_.begin() + static_cast<std::ptrdiff_t>(kept_), std::max(shown, 0),
         [](int count, const Checkpoint& checkpoint) { return count < checkpoint.shown; });
-    const bool sameBitmap = target_ && region == region_;
+    const bool sameBitmap = target_ && region == region_ && step == step_;
     if (sameBitmap && keepCheckpoints_ && after != checkpoints_.begin()) {
         const Checkpoint& nearest = *std::prev(after);
         // Painting on from the picture as it stands is as good when that
         // lies between the checkpoint and shown.
         if (shown < shown_ || nearest.shown > shown_) {
-            *target_ = nearest.picture;
+            // The bitmap and the checkpoint differ only where the cells
+            // between them reach.
+            const PixelRect differs =
+                reached(std::min(nearest.shown, shown_), std::max(nearest.shown, shown_));
+            target_->copyFrom(nearest.picture, sampling().bitmapRect(differs));
             surface_->canvas() = nearest.canvas;
             state_ = nearest.state;
             shown_ = nearest.shown;
@@ -96,37 +114,60 @@ void StepPicture::render(PixelRect region, int shown) {
         return;
     }
     // Checkpoints cost a copy of the bitmap each, so they are kept from the
-    // first step back on, not for a picture that is only painted on.
-    keepCheckpoints_ = sameBitmap && shown < shown_;
+    // first step back on, not for a picture that is only painted on; a step
+    // back that scrolls the view keeps them for the new region at once.
+    keepCheckpoints_ = shown < shown_;
     // A drag paints a region of about the same size again and again: the
     // bitmap keeps its memory, which a fresh one would fault in page by page.
     const int width = std::max(1, region.right - region.left);
     const int height = std::max(1, region.bottom - region.top);
     if (!target_) target_ = std::move(spare_);
     if (target_)
-        target_->reset(width, height);
+        target_->reset(width, height, step);
     else
-        target_ = std::make_unique<BitmapDevice>(width, height, text_);
-    // As many checkpoints as fit in kCheckpointBytes, at most one for every
-    // kMinCheckpointEvery cells.
-    const long long bytes = 4LL * (region.right - region.left) * (region.bottom - region.top);
-    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kMaxCheckpoints);
+        target_ = std::make_unique<SampledDevice>(width, height, step, text_);
+    step_ = step;
+    // The last kKeptCheckpoints checkpoints at or below shown, or as many of
+    // them as fit in kCheckpointBytes.
+    const Bitmap& bitmap = target_->bitmap();
+    const long long bytes = 4LL * bitmap.width() * bitmap.height();
+    const long long count = std::clamp<long long>(kCheckpointBytes / std::max(bytes, 1LL), 1, kKeptCheckpoints);
     const long long cells = traced_ ? static_cast<long long>(traced_->trace.cells.size()) : 0;
-    checkpointEvery_ = static_cast<int>(std::max<long long>(kMinCheckpointEvery, (cells + count - 1) / count));
-    checkpoints_.clear();
+    checkpointEvery_ = static_cast<int>(
+        std::max<long long>(kMinCheckpointEvery, (cells + kCheckpointIntervals - 1) / kCheckpointIntervals));
+    checkpointsFrom_ = static_cast<int>(std::max<long long>(-1, shown - count * checkpointEvery_ + 1));
+    // The checkpoints' memory serves bitmaps of its own size only, so that
+    // it stays within kCheckpointBytes.
+    kept_ = 0;
+    if (!checkpoints_.empty() && !(checkpoints_.front().picture.bitmap().width() == bitmap.width() &&
+                                   checkpoints_.front().picture.bitmap().height() == bitmap.height()))
+        checkpoints_.clear();
     begin(*target_, region, shown);
 }
 
 void StepPicture::renderTo(PaintingDevice& device, PixelRect region, int shown) {
     if (target_) spare_ = std::move(target_);
+    step_ = 1;
     keepCheckpoints_ = false;
-    checkpoints_.clear();
+    kept_ = 0;
     begin(device, region, shown);
 }
 
 void StepPicture::keepCheckpoint() {
-    if (!keepCheckpoints_ || (!checkpoints_.empty() && checkpoints_.back().shown >= shown_)) return;
-    checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
+    if (!keepCheckpoints_ || shown_ < checkpointsFrom_ || (kept_ > 0 && checkpoints_[kept_ - 1].shown >= shown_))
+        return;
+    // Into the memory of a checkpoint no longer valid where there is one:
+    // fresh memory is faulted in page by page.
+    if (kept_ < checkpoints_.size()) {
+        Checkpoint& checkpoint = checkpoints_[kept_];
+        checkpoint.shown = shown_;
+        checkpoint.picture = *target_;
+        checkpoint.canvas = surface_->canvas();
+        checkpoint.state = state_;
+    } else {
+        checkpoints_.push_back({shown_, *target_, surface_->canvas(), state_});
+    }
+    ++kept_;
 }
 
 void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
@@ -195,9 +236,17 @@ PixelRect StepPicture::advance(int to) {
         }
     }
 
-    // What those calls reached: the squares and numbers of the new cells,
-    // and the lines and links that lead to them from the cells and run
-    // starts before.
+    const PixelRect changed = reached(first, to);
+    shown_ = to;
+    if (changed.empty()) return {};
+    return sampling().bitmapRect(changed);
+}
+
+PixelRect StepPicture::reached(int first, int to) const {
+    // The squares and numbers of the cells from first on, and the lines and
+    // links that lead to them from the cells and run starts before.
+    const WalkTrace& trace = traced_->trace;
+    const int cellCount = static_cast<int>(trace.cells.size());
     PixelRect changed{region_.right, region_.bottom, region_.left, region_.top};
     const auto include = [&](GridPoint p, int right) {
         const ImagePoint c = centre(p);
@@ -223,10 +272,7 @@ PixelRect StepPicture::advance(int to) {
     // Empty runs at the end bring their links with the last cell.
     if (to == cellCount && first < to)
         for (const TraceRun& run : trace.runs) include(run.start, kCellReach);
-    shown_ = to;
-    if (changed.empty()) return {};
-    return {changed.left - region_.left, changed.top - region_.top, changed.right - region_.left,
-            changed.bottom - region_.top};
+    return changed;
 }
 
 void StepPicture::drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid) {

@@ -5,11 +5,12 @@
 
 #include "grid/drawstate.h"
 #include "platform/bitmap.h"
-#include "platform/bitmapdevice.h"
 #include "platform/canvas.h"
 #include "platform/imagesurface.h"
 #include "platform/textrenderer.h"
 #include "stepwin/offsetdevice.h"
+#include "stepwin/picturesampling.h"
+#include "stepwin/sampleddevice.h"
 #include "stepwin/textcache.h"
 #include "trace/tracedline.h"
 
@@ -43,26 +44,31 @@ public:
     // The grid point whose cell holds the picture pixel.
     GridPoint gridPointAt(ImagePoint p) const;
 
-    // Paints region with the walk's first `shown` cells into a bitmap of the
-    // region's size; region.left, region.top is its pixel (0, 0). Once the
-    // same region has been rendered again with fewer cells, it paints on
-    // from the nearest checkpoint at or before shown: the picture as it
-    // stood after a whole number of checkpoint intervals of cells, kept on
-    // the way there.
-    void render(PixelRect region, int shown);
+    // Paints region with the walk's first `shown` cells into a bitmap that
+    // samples it every `step` pixels (sampling()): at step 1 a bitmap of the
+    // region's size whose pixel (0, 0) is region.left, region.top; zoomed
+    // out, one pixel for each step x step block, so that the cost is the
+    // bitmap's pixels. Once the same region has been rendered again with
+    // fewer cells, it paints on from the nearest checkpoint at or before
+    // shown: the picture as it stood after a whole number of checkpoint
+    // intervals of cells, the last few of them kept on the way there.
+    void render(PixelRect region, int shown, int step = 1);
     // The same on device, whose (0, 0) shows region.left, region.top.
     void renderTo(PaintingDevice& device, PixelRect region, int shown);
     // Paints on from the shown cells to the first `to` cells, to >= shown();
     // before the first rendering it paints nothing. Returns the part of the
-    // region's bitmap that may have changed.
+    // bitmap that may have changed.
     PixelRect advance(int to);
 
     // Whether the cells' numbers are painted (the axis numbers always are);
-    // read by the next rendering.
-    void setNumbersDrawn(bool drawn) { numbersDrawn_ = drawn; }
+    // a change drops the bitmap and its checkpoints, and the next rendering
+    // paints afresh.
+    void setNumbersDrawn(bool drawn);
 
     const Bitmap* bitmap() const { return target_ ? &target_->bitmap() : nullptr; }
     PixelRect region() const { return region_; }
+    // How the bitmap shows the picture's pixels.
+    PictureSampling sampling() const { return {{region_.left, region_.top}, step_}; }
     int shown() const { return shown_; }
 
 private:
@@ -75,11 +81,14 @@ private:
     // Keeps the bitmap's picture with the walk's first shown_ cells, and all
     // that painting on from it reads: the canvas and the cell numbering.
     void keepCheckpoint();
+    // The part of the picture, in picture pixels, that painting on from
+    // first to `to` cells may change.
+    PixelRect reached(int first, int to) const;
 
     // The picture after `shown` cells (-1: the grid alone).
     struct Checkpoint {
         int shown;
-        BitmapDevice picture;
+        SampledDevice picture;
         Canvas canvas;
         DrawState state;
     };
@@ -95,17 +104,21 @@ private:
     PixelRect bounds_;
 
     PixelRect region_;
+    int step_ = 1;
     int shown_ = 0;
     bool numbersDrawn_ = true;
-    std::unique_ptr<BitmapDevice> target_;
+    std::unique_ptr<SampledDevice> target_;
     // The bitmap of the last rendering after the line changed, for the next
     // rendering to paint in.
-    std::unique_ptr<BitmapDevice> spare_;
+    std::unique_ptr<SampledDevice> spare_;
     std::unique_ptr<OffsetDevice> offset_;
     std::unique_ptr<ImageSurface> surface_;
     // For the bitmap of render, from the first step back on: by rising
-    // shown, one every checkpointEvery_ cells.
+    // shown, one every checkpointEvery_ cells, from checkpointsFrom_ cells
+    // on.
     bool keepCheckpoints_ = false;
     std::vector<Checkpoint> checkpoints_;
+    std::size_t kept_ = 0;  // the checkpoints of the bitmap as it is; the rest lend their memory
     int checkpointEvery_ = 0;
+    int checkpointsFrom_ = -1;  // the fewest cells a checkpoint is kept for
 };

@@ -1,6 +1,6 @@
 #include "stepwin/textcache.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace {
 
@@ -9,14 +9,6 @@ constexpr Colour kFirstBackground{0x123456};
 constexpr Colour kSecondBackground{0xEDCBA9};
 
 }  // namespace
-
-std::size_t TextCache::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<std::u32string>{}(key.text);
-    for (const std::size_t part : {std::hash<std::string>{}(key.font.name), std::size_t(key.font.size),
-                                   std::size_t(key.font.colour.ref), std::size_t(key.box.ref)})
-        hash = hash * 31 + part;
-    return hash;
-}
 
 std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view text, const CanvasFont& font,
                                                           Colour boxColour) {
@@ -29,21 +21,87 @@ std::optional<TextCache::Picture> TextCache::drawnPicture(std::u32string_view te
     Bitmap second(width, height, kSecondBackground);
     engine_.drawText(first, em, em, text, font, boxColour);
     engine_.drawText(second, em, em, text, font, boxColour);
-    Picture picture{-em, -em, width, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
+    Picture picture{-em, -em, width, height, {}, {}};
+    picture.rowStarts.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        picture.rowStarts.push_back(picture.spans.size());
         for (int x = 0; x < width; ++x) {
             const Colour a = first.pixel(x, y);
             const Colour b = second.pixel(x, y);
-            if (a == kFirstBackground && b == kSecondBackground) {
-                picture.pixels.emplace_back();
-                continue;
-            }
+            if (a == kFirstBackground && b == kSecondBackground) continue;
             const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
             if (a != b || edge) return std::nullopt;
-            picture.pixels.emplace_back(a);
+            const bool extends = picture.rowStarts.back() < picture.spans.size() &&
+                                 picture.spans.back().to == x && picture.spans.back().colour == a;
+            if (extends)
+                ++picture.spans.back().to;
+            else
+                picture.spans.push_back({x, x + 1, a});
         }
+    }
+    picture.rowStarts.push_back(picture.spans.size());
     return picture;
+}
+
+TextCache::Texts& TextCache::textsOf(const CanvasFont& font, Colour boxColour) {
+    // The texts of one picture come in runs of one style: the last one is
+    // tried first.
+    const auto sameStyle = [&](const Texts& texts) {
+        return texts.style.box == boxColour && texts.style.font == font;
+    };
+    if (lastStyle_ >= styles_.size() || !sameStyle(styles_[lastStyle_])) {
+        const auto found = std::find_if(styles_.begin(), styles_.end(), sameStyle);
+        lastStyle_ = static_cast<std::size_t>(found - styles_.begin());
+        if (found == styles_.end()) styles_.push_back({{font, boxColour}, {}, 0});
+    }
+    return styles_[lastStyle_];
+}
+
+std::size_t TextCache::slotOf(const Texts& texts, std::u32string_view text, std::uint32_t hash) {
+    const std::size_t mask = texts.table.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = texts.table[i];
+        if (slot.picture == kEmpty ||
+            (slot.hash == hash && slot.size == text.size() &&
+             std::equal(text.begin(), text.end(), slot.text.begin())))
+            return i;
+    }
+}
+
+const std::optional<TextCache::Picture>& TextCache::picture(std::u32string_view text, const CanvasFont& font,
+                                                            Colour boxColour) {
+    static const std::optional<Picture> kNotKept;
+    if (text.size() > kLongest) return kNotKept;
+    // FNV-1a over the characters, its bits then mixed (MurmurHash3's
+    // finaliser), since the table's index takes the low bits alone.
+    std::uint32_t hash = 2166136261u;
+    for (const char32_t c : text) hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619u;
+    hash = (hash ^ (hash >> 16)) * 0x85EBCA6Bu;
+    hash = (hash ^ (hash >> 13)) * 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    Texts* texts = &textsOf(font, boxColour);
+    if (texts->table.empty()) texts->table.resize(1024);
+    std::size_t at = slotOf(*texts, text, hash);
+    if (texts->table[at].picture != kEmpty) return pictures_[texts->table[at].picture];
+    if (pictures_.size() >= kMaxTexts) {
+        for (Texts& kept : styles_) kept = {kept.style, std::vector<Slot>(1024), 0};
+        pictures_.clear();
+        at = slotOf(*texts, text, hash);
+    }
+    if (2 * (texts->used + 1) > texts->table.size()) {
+        std::vector<Slot> old(2 * texts->table.size());
+        old.swap(texts->table);
+        for (const Slot& slot : old)
+            if (slot.picture != kEmpty)
+                texts->table[slotOf(*texts, {slot.text.data(), slot.size}, slot.hash)] = slot;
+        at = slotOf(*texts, text, hash);
+    }
+    Slot& slot = texts->table[at];
+    slot = {hash, static_cast<std::uint32_t>(pictures_.size()), static_cast<std::uint8_t>(text.size()), {}};
+    std::copy(text.begin(), text.end(), slot.text.begin());
+    ++texts->used;
+    pictures_.push_back(drawnPicture(text, font, boxColour));
+    return pictures_.back();
 }
 
 void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
@@ -54,25 +112,69 @@ void TextCache::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,
     // drawing outside the part in view cost no look-up.
     const int em = emPixels(font.size);
     if (y + 2 * em <= 0 || y - em >= bitmap.height() || x - em >= bitmap.width()) return;
-    Key key{std::u32string(text), font, boxColour};
-    auto found = pictures_.find(key);
-    if (found == pictures_.end()) {
-        if (pictures_.size() >= kMaxTexts) pictures_.clear();
-        found = pictures_.emplace(std::move(key), drawnPicture(text, font, boxColour)).first;
-    }
-    if (!found->second) {
+    const std::optional<Picture>& kept = picture(text, font, boxColour);
+    if (!kept) {
         engine_.drawText(bitmap, x, y, text, font, boxColour);
         return;
     }
-    const Picture& picture = *found->second;
-    const int left = x + picture.left;
-    const int top = y + picture.top;
-    const int height = static_cast<int>(picture.pixels.size()) / std::max(picture.width, 1);
-    const auto within = bitmap.clip({left, top, left + picture.width, top + height});
+    paintKept(bitmap, 1, x, y, *kept);
+}
+
+void TextCache::paintKept(Bitmap& bitmap, int step, int x, int y, const Picture& shape) {
+    const PictureSampling sampling{{0, 0}, step};
+    const int left = x + shape.left;
+    const int top = y + shape.top;
+    const auto within = bitmap.clip(sampling.bitmapRect({left, top, left + shape.width, top + shape.height}));
     if (!within) return;
-    for (int row = within->top; row < within->bottom; ++row)
-        for (int column = within->left; column < within->right; ++column)
-            if (const auto& c = picture.pixels[static_cast<std::size_t>((row - top) * picture.width +
-                                                                        (column - left))])
-                bitmap.setPixel(column, row, *c);
+    for (int v = within->top; v < within->bottom; ++v) {
+        const auto row = static_cast<std::size_t>(sampling.picturePixel(0, v).y - top);
+        for (std::size_t i = shape.rowStarts[row]; i < shape.rowStarts[row + 1]; ++i) {
+            const Picture::Span& span = shape.spans[i];
+            const PixelRect columns = sampling.bitmapRect({left + span.from, 0, left + span.to, 1});
+            bitmap.fill({std::max(columns.left, within->left), v, std::min(columns.right, within->right), v + 1},
+                        span.colour);
+        }
+    }
+}
+
+void TextCache::drawSampledText(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                                const CanvasFont& font, Colour boxColour) {
+    if (step == 1) {
+        drawText(bitmap, x, y, text, font, boxColour);
+        return;
+    }
+    const int em = emPixels(font.size);
+    if (y + 2 * em <= 0 || y - em >= bitmap.height() * step || x - em >= bitmap.width() * step) return;
+    const std::optional<Picture>& kept = picture(text, font, boxColour);
+    if (!kept) {
+        drawSampledByEngine(bitmap, step, x, y, text, font, boxColour);
+        return;
+    }
+    paintKept(bitmap, step, x, y, *kept);
+}
+
+void TextCache::drawSampledByEngine(Bitmap& bitmap, int step, int x, int y, std::u32string_view text,
+                                    const CanvasFont& font, Colour boxColour) {
+    // The engine draws each pixel from that pixel alone, so the text drawn at
+    // full size over the bitmap's samples, each spread over its block, and
+    // sampled again gives the pixels it gives in the whole picture. Two ems
+    // all round hold its ink.
+    const int em = emPixels(font.size);
+    const PixelRect area{x - 2 * em, y - 2 * em, x + engine_.textWidth(text, font) + 2 * em, y + 3 * em};
+    const PictureSampling sampling{{0, 0}, step};
+    const auto within = bitmap.clip(sampling.blocksReaching(area));
+    if (!within) return;
+    const PixelRect full{within->left * step, within->top * step, within->right * step, within->bottom * step};
+    Bitmap below(full.right - full.left, full.bottom - full.top, clWhite);
+    for (int v = within->top; v < within->bottom; ++v)
+        for (int u = within->left; u < within->right; ++u)
+            below.fill({u * step - full.left, v * step - full.top, (u + 1) * step - full.left,
+                        (v + 1) * step - full.top},
+                       bitmap.pixel(u, v));
+    engine_.drawText(below, x - full.left, y - full.top, text, font, boxColour);
+    for (int v = within->top; v < within->bottom; ++v)
+        for (int u = within->left; u < within->right; ++u) {
+            const ImagePoint p = sampling.picturePixel(u, v);
+            bitmap.setPixel(u, v, below.pixel(p.x - full.left, p.y - full.top));
+        }
 }

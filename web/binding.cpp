@@ -183,8 +183,9 @@ val stepGridPointAt(const StepPage& step, int x, int y) {
     return pointObject(p.x, p.y);
 }
 
-val stepRender(StepPage& step, int left, int top, int right, int bottom, int shown) {
-    return pixelsObject(step.render({left, top, right, bottom}, shown));
+// The region sampled every `step` picture pixels (1: every pixel).
+val stepRender(StepPage& step, int left, int top, int right, int bottom, int shown, int sampleStep) {
+    return pixelsObject(step.render({left, top, right, bottom}, shown, std::max(sampleStep, 1)));
 }
 
 // The decisions panel at timeline position shown (0: the set-up), its

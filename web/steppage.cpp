@@ -50,52 +50,50 @@ void StepPage::updateOverlay() {
     overlay_ = stepOverlay(traced_, readStepTexts(thick, separator_).line, options_, separator_);
 }
 
-const Bitmap& StepPage::render(PixelRect region, int shown) {
+const Bitmap& StepPage::render(PixelRect region, int shown, int step) {
     // Painting on is exact, since later cells cover earlier ones as in the
     // walk; going back paints afresh from the picture's checkpoints.
-    if (stale_ || !(picture_.region() == region) || shown < picture_.shown())
-        picture_.render(region, shown);
+    if (stale_ || !(picture_.region() == region) || picture_.sampling().step != step ||
+        shown < picture_.shown())
+        picture_.render(region, shown, step);
     else
         picture_.advance(shown);
     stale_ = false;
     marked_ = *picture_.bitmap();
     const auto& cells = traced_.trace.cells;
     const bool current = shown > 0 && shown <= static_cast<int>(cells.size());
-    if (filled_) paintFill(region, shown);
+    if (filled_) paintFill(shown);
     if (current) {
-        paintRunTint(region, shown);
-        paintFrame(region, picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
+        paintRunTint(shown);
+        paintFrame(picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
     }
-    for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(region, mark.cell, mark.colour, mark.painted);
-    if (current) paintCandidates(region, shown);
+    for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(mark.cell, mark.colour, mark.painted);
+    if (current) paintCandidates(shown);
     return *marked_;
 }
 
-void StepPage::paintFill(PixelRect region, int shown) {
+void StepPage::paintFill(int shown) {
     const auto& cells = traced_.trace.cells;
     const int count = std::min<int>(shown, static_cast<int>(cells.size()));
     for (int i = 0; i < count; ++i) {
         const TraceCell& cell = cells[static_cast<std::size_t>(i)];
-        const PixelRect square = cellSquare(picture_.centre(cell.point));
-        marked_->fill({square.left - region.left, square.top - region.top, square.right - region.left,
-                       square.bottom - region.top},
-                      cell.colour);
+        marked_->fill(picture_.sampling().bitmapRect(cellSquare(picture_.centre(cell.point))), cell.colour);
     }
 }
 
-void StepPage::paintMark(PixelRect region, GridPoint cell, Colour colour, bool painted) {
+void StepPage::paintMark(GridPoint cell, Colour colour, bool painted) {
     const ImagePoint c = picture_.centre(cell);
     // A painted cell keeps its number readable inside a ring; filled cells
     // get their numbers written over the rings.
     if (painted) {
-        paintRing(region, markSquare(c.x, c.y, kRingReach), markSquare(c.x, c.y, kRingReach - kRingWidth),
-                  colour, filled_ ? MarkCover::everything : MarkCover::clearOfInk);
+        paintRing(markSquare(c.x, c.y, kRingReach), markSquare(c.x, c.y, kRingReach - kRingWidth), colour,
+                  filled_ ? MarkCover::everything : MarkCover::clearOfInk);
         return;
     }
-    marked_->fill(markSquare(c.x - region.left, c.y - region.top, kMarkReach), colour);
+    marked_->fill(picture_.sampling().bitmapRect(markSquare(c.x, c.y, kMarkReach)), colour);
 }
 
-void StepPage::paintRunTint(PixelRect region, int shown) {
+void StepPage::paintRunTint(int shown) {
     const WalkTrace& trace = traced_.trace;
     const TraceCell& current = trace.cells[static_cast<std::size_t>(shown - 1)];
     // The thin line's one run is the whole line: its current column is the
@@ -103,26 +101,27 @@ void StepPage::paintRunTint(PixelRect region, int shown) {
     const int runStart = methodDescription(traced_.method).thick
                              ? trace.runs[static_cast<std::size_t>(current.run)].firstCell
                              : shown;
+    const PictureSampling sampling = picture_.sampling();
     for (int i = runStart; i < shown; ++i) {
         const PixelRect square = cellSquare(picture_.centre(trace.cells[static_cast<std::size_t>(i)].point));
-        for (int y = square.top; y < square.bottom; ++y)
-            for (int x = square.left; x < square.right; ++x)
-                if (marked_->contains(x - region.left, y - region.top))
-                    marked_->setPixel(x - region.left, y - region.top,
-                                      tinted(marked_->pixel(x - region.left, y - region.top)));
+        const auto within = marked_->clip(sampling.bitmapRect(square));
+        if (!within) continue;
+        for (int v = within->top; v < within->bottom; ++v)
+            for (int u = within->left; u < within->right; ++u)
+                marked_->setPixel(u, v, tinted(marked_->pixel(u, v)));
     }
 }
 
-void StepPage::paintFrame(PixelRect region, ImagePoint centre) {
+void StepPage::paintFrame(ImagePoint centre) {
     // Three pixels wide just outside the square, which stays as the grid
     // painters painted it: two of yellow inside one of black, leaving the
     // ink of a wide number that runs out of the square.
     const PixelRect square = cellSquare(centre);
-    paintRing(region, grown(square, 2), square, kCurrentFrameInner, MarkCover::white);
-    paintRing(region, grown(square, 3), grown(square, 2), kCurrentFrameOuter, MarkCover::white);
+    paintRing(grown(square, 2), square, kCurrentFrameInner, MarkCover::white);
+    paintRing(grown(square, 3), grown(square, 2), kCurrentFrameOuter, MarkCover::white);
 }
 
-void StepPage::paintCandidates(PixelRect region, int shown) {
+void StepPage::paintCandidates(int shown) {
     const int cell = shown - 1;
     const auto& cells = traced_.trace.cells;
     const auto painted = [&](GridPoint p) {
@@ -132,15 +131,13 @@ void StepPage::paintCandidates(PixelRect region, int shown) {
     };
     for (const auto& candidates : {nextCellCandidates(traced_, cell), nextStepCandidates(traced_, cell)}) {
         if (!candidates) continue;
-        paintMark(region, candidates->chosen, kChosenColour, painted(candidates->chosen));
-        paintMark(region, candidates->turnedDown, kTurnedDownColour, painted(candidates->turnedDown));
+        paintMark(candidates->chosen, kChosenColour, painted(candidates->chosen));
+        paintMark(candidates->turnedDown, kTurnedDownColour, painted(candidates->turnedDown));
     }
 }
 
-void StepPage::paintRing(PixelRect region, PixelRect outer, PixelRect inner, Colour colour,
-                         MarkCover cover) {
+void StepPage::paintRing(PixelRect outer, PixelRect inner, Colour colour, MarkCover cover) {
     // Judged by the picture as the grid painters left it, without the marks.
-    forRingPixels(*picture_.bitmap(), region, outer, inner, cover, [&](int x, int y) {
-        marked_->setPixel(x - region.left, y - region.top, colour);
-    });
+    forRingPixels(*picture_.bitmap(), picture_.sampling(), outer, inner, cover,
+                  [&](int u, int v) { marked_->setPixel(u, v, colour); });
 }

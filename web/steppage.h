@@ -36,18 +36,19 @@ public:
     // squares filled with their colours and without their numbers under
     // Fill Cells), the current one framed, the rest of its run tinted, the
     // overlay's cells and the candidates of the decision at it marked, as
-    // the window's grid paints them; the page draws the band's outline and
+    // the window's grid paints them, sampled every `step` pixels as the
+    // picture's render samples it; the page draws the band's outline and
     // the ideal line over it. Valid until the next call.
-    const Bitmap& render(PixelRect region, int shown);
+    const Bitmap& render(PixelRect region, int shown, int step);
 
 private:
     void updateOverlay();
-    void paintFill(PixelRect region, int shown);
-    void paintMark(PixelRect region, GridPoint cell, Colour colour, bool painted);
-    void paintRunTint(PixelRect region, int shown);
-    void paintFrame(PixelRect region, ImagePoint centre);
-    void paintCandidates(PixelRect region, int shown);
-    void paintRing(PixelRect region, PixelRect outer, PixelRect inner, Colour colour, MarkCover cover);
+    void paintFill(int shown);
+    void paintMark(GridPoint cell, Colour colour, bool painted);
+    void paintRunTint(int shown);
+    void paintFrame(ImagePoint centre);
+    void paintCandidates(int shown);
+    void paintRing(PixelRect outer, PixelRect inner, Colour colour, MarkCover cover);
 
     char32_t separator_;
     StepTexts texts_;

@@ -262,14 +262,30 @@ QPoint StepGridView::widgetPoint(GridPoint p) const {
                   static_cast<int>(((c.y - bounds.top + 0.5) * zoom_ + o.y()) / r));
 }
 
+int StepGridView::sampleStep() const {
+    return zoom_ < 1 ? static_cast<int>(std::lround(1 / zoom_)) : 1;
+}
+
 PixelRect StepGridView::visibleRegion() const {
     const double r = ratio();
     const PixelRect bounds = picture_.bounds();
     const QPoint o = origin();
-    const int left = bounds.left + static_cast<int>(std::floor(std::max(0, -o.x()) / zoom_));
-    const int top = bounds.top + static_cast<int>(std::floor(std::max(0, -o.y()) / zoom_));
-    const int width = static_cast<int>(std::ceil(viewport()->width() * r / zoom_)) + 2;
-    const int height = static_cast<int>(std::ceil(viewport()->height() * r / zoom_)) + 2;
+    const int viewWidth = static_cast<int>(std::ceil(viewport()->width() * r));
+    const int viewHeight = static_cast<int>(std::ceil(viewport()->height() * r));
+    int left, top, width, height;
+    if (const int step = sampleStep(); step > 1) {
+        // Zoomed out, a device pixel shows a block of step x step picture
+        // pixels, the blocks counted from the picture's corner.
+        left = bounds.left + step * std::max(0, -o.x());
+        top = bounds.top + step * std::max(0, -o.y());
+        width = step * (viewWidth + 1);
+        height = step * (viewHeight + 1);
+    } else {
+        left = bounds.left + static_cast<int>(std::floor(std::max(0, -o.x()) / zoom_));
+        top = bounds.top + static_cast<int>(std::floor(std::max(0, -o.y()) / zoom_));
+        width = static_cast<int>(std::ceil(viewWidth / zoom_)) + 2;
+        height = static_cast<int>(std::ceil(viewHeight / zoom_)) + 2;
+    }
     // Zoomed out, the view may reach far beyond the picture.
     return {left, top, std::min(left + width, bounds.right), std::min(top + height, bounds.bottom)};
 }
@@ -288,8 +304,11 @@ void StepGridView::scrollContentsBy(int, int) {
 void StepGridView::paintEvent(QPaintEvent*) {
     if (!picture_.line()) return;
     const PixelRect region = visibleRegion();
-    if (stale_ || !(picture_.region() == region)) {
-        picture_.render(region, shown_);
+    const int step = sampleStep();
+    if (stale_ || !(picture_.region() == region) || picture_.sampling().step != step) {
+        // Zoomed out, the picture is painted at the view's own resolution,
+        // a device pixel for each block it shows.
+        picture_.render(region, shown_, step);
         stale_ = false;
     } else {
         picture_.advance(shown_);
@@ -302,16 +321,18 @@ void StepGridView::paintEvent(QPaintEvent*) {
     painter.scale(1 / r, 1 / r);
     const PixelRect bounds = picture_.bounds();
     const QPoint o = origin();
-    painter.translate((region.left - bounds.left) * zoom_ + o.x(),
-                      (region.top - bounds.top) * zoom_ + o.y());
-    const QImage image = bitmapView(*picture_.bitmap());
-    // Zoomed out, a device pixel averages the picture pixels it shows.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1);
-    painter.drawImage(QRectF(0, 0, image.width() * zoom_, image.height() * zoom_), image);
-    painter.scale(zoom_, zoom_);
+    // Each bitmap pixel on a whole number of device pixels: zoomed out, one.
+    const double scale = step > 1 ? 1.0 : zoom_;
+    painter.translate((region.left - bounds.left) / step * scale + o.x(),
+                      (region.top - bounds.top) / step * scale + o.y());
+    painter.scale(scale, scale);
+    painter.drawImage(QPoint(0, 0), bitmapView(*picture_.bitmap()));
+    bitmapTransform_ = painter.transform();
+    // Picture pixels from here on.
+    painter.scale(1.0 / step, 1.0 / step);
     painter.translate(-region.left, -region.top);
     if (filled_) paintFill(painter, region);
-    paintMarks(painter, region);
+    paintMarks(painter);
     if (!overlay_.empty()) paintOverlay(painter, region);
     // Numbers last, so that no mark or ring hides them.
     if (filled_) paintFillNumbers(painter, region);
@@ -346,23 +367,28 @@ void StepGridView::paintOverlay(QPainter& painter, PixelRect region) const {
             continue;
         }
         // Filled cells get their numbers written over the rings.
-        paintRing(painter, region, markSquare(c.x, c.y, kRingReach),
+        paintRing(painter, markSquare(c.x, c.y, kRingReach),
                   markSquare(c.x, c.y, kRingReach - kRingWidth), colour,
                   filled_ ? MarkCover::everything : MarkCover::clearOfInk);
     }
 }
 
-void StepGridView::paintRing(QPainter& painter, PixelRect region, PixelRect outer,
+void StepGridView::paintRing(QPainter& painter, PixelRect outer,
                              PixelRect inner, const QColor& colour, MarkCover cover) const {
     const Bitmap& picture = *picture_.bitmap();
-    const std::optional<PixelRect> box = markBox(picture, region, outer);
+    const PictureSampling sampling = picture_.sampling();
+    const std::optional<PixelRect> box = markBox(picture, sampling, outer);
     if (!box) return;
     QImage image(box->right - box->left, box->bottom - box->top, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    forRingPixels(picture, region, outer, inner, cover, [&](int x, int y) {
-        image.setPixel(x - box->left, y - box->top, colour.rgba());
+    forRingPixels(picture, sampling, outer, inner, cover, [&](int u, int v) {
+        image.setPixel(u - box->left, v - box->top, colour.rgba());
     });
+    // On the bitmap's own pixels, which lie on whole device pixels.
+    painter.save();
+    painter.setTransform(bitmapTransform_);
     painter.drawImage(QPoint(box->left, box->top), image);
+    painter.restore();
 }
 
 QFont StepGridView::fillFont() {
@@ -411,7 +437,7 @@ void StepGridView::paintFillNumbers(QPainter& painter, PixelRect region) const {
     painter.restore();
 }
 
-void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
+void StepGridView::paintMarks(QPainter& painter) const {
     const TracedLine& traced = *picture_.line();
     const WalkTrace& trace = traced.trace;
     if (shown_ <= 0 || shown_ > static_cast<int>(trace.cells.size())) return;
@@ -434,7 +460,7 @@ void StepGridView::paintMarks(QPainter& painter, PixelRect region) const {
     // the ink of a wide number that runs out of the square.
     const PixelRect square{c.x - kHalfSquare, c.y - kHalfSquare, c.x + kHalfSquare, c.y + kHalfSquare};
     const auto frame = [&](int from, int to, Colour colour) {
-        paintRing(painter, region, grown(square, to), grown(square, from), toQColor(colour),
+        paintRing(painter, grown(square, to), grown(square, from), toQColor(colour),
                   MarkCover::white);
     };
     frame(0, 2, kCurrentFrameInner);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QTransform>
 #include <QPoint>
 #include <optional>
 
@@ -79,6 +80,8 @@ private:
     QPoint origin() const;
     // The picture pixel under a widget position.
     ImagePoint picturePoint(QPointF widget) const;
+    // Picture pixels per device pixel zoomed out, else 1.
+    int sampleStep() const;
     // The picture's part in view, in picture pixels.
     PixelRect visibleRegion() const;
     void updateScrollBars();
@@ -95,7 +98,7 @@ private:
     // The pixel size of filled cells' numbers in device pixels, the widest
     // of those shown fitting inside its square; 0 when they do not fit.
     int fillNumberSize() const;
-    void paintMarks(class QPainter& painter, PixelRect region) const;
+    void paintMarks(class QPainter& painter) const;
     void paintFill(class QPainter& painter, PixelRect region) const;
     void paintFillNumbers(class QPainter& painter, PixelRect region) const;
     // Calls paint(cell, square) for the shown cells whose square reaches
@@ -106,7 +109,7 @@ private:
     void paintOverlay(class QPainter& painter, PixelRect region) const;
     // Paints the picture pixels of outer that are not in inner in colour,
     // those that cover takes.
-    void paintRing(class QPainter& painter, PixelRect region, PixelRect outer, PixelRect inner,
+    void paintRing(class QPainter& painter, PixelRect outer, PixelRect inner,
                    const QColor& colour, MarkCover cover) const;
 
     StepPicture& picture_;
@@ -116,6 +119,7 @@ private:
     GridOverlay overlay_;
     bool stale_ = true;  // the picture must be painted afresh
     PixelRect bounds_;  // the picture's bounds when last laid out
+    QTransform bitmapTransform_;  // the picture's bitmap to the viewport, while it is painted
     Drag drag_ = Drag::none;
     QPoint dragOrigin_;
     QPoint scrollOrigin_;

@@ -95,8 +95,9 @@ std::vector<std::string> ringRows(const Bitmap& picture, PixelRect region, Pixel
                                   PixelRect inner, MarkCover cover) {
     std::vector<std::string> rows(static_cast<std::size_t>(outer.bottom - outer.top),
                                   std::string(static_cast<std::size_t>(outer.right - outer.left), '.'));
-    forRingPixels(picture, region, outer, inner, cover, [&](int x, int y) {
-        rows[static_cast<std::size_t>(y - outer.top)][static_cast<std::size_t>(x - outer.left)] = '#';
+    forRingPixels(picture, {{region.left, region.top}, 1}, outer, inner, cover, [&](int u, int v) {
+        rows[static_cast<std::size_t>(v + region.top - outer.top)]
+            [static_cast<std::size_t>(u + region.left - outer.left)] = '#';
     });
     return rows;
 }
@@ -135,7 +136,7 @@ TEST(StepMarksTest, ARingKeepsToThePictureItIsJudgedBy) {
               (std::vector<std::string>{".....", ".....", ".....", ".....", "....."}));
     EXPECT_EQ(ringRows(picture, region, {10, 20, 14, 24}, {11, 21, 12, 22}, MarkCover::everything),
               (std::vector<std::string>{"###.", "#.#.", "###.", "...."}));
-    EXPECT_EQ(markBox(picture, region, {13, 20, 15, 22}), std::nullopt);
+    EXPECT_EQ(markBox(picture, {{region.left, region.top}, 1}, {13, 20, 15, 22}), std::nullopt);
 }
 
 }  // namespace

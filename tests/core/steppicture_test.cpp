@@ -115,3 +115,96 @@ TEST(StepPictureCheckpoints, StepsBackPaintTheFreshPicture) {
         EXPECT_TRUE(*stepped.bitmap() == *fresh.bitmap()) << "after stepping to " << shown;
     }
 }
+
+// Numbers turned off or on after steps back paint the picture afresh, not
+// from checkpoints painted with the numbers as they were.
+TEST(StepPictureCheckpoints, NumbersTurnedOffAfterAStepBackLeaveTheCells) {
+    BoxTextRenderer text;
+    const TracedLine traced = traceLine(DrawingMethod::ThickPerpendicular, {{2, 1}, {40, 13}, 6.0f, 3.0f, 3});
+    const int cells = static_cast<int>(traced.trace.cells.size());
+    const PixelRect region{30, 20, 900, 380};
+    StepPicture stepped(text);
+    stepped.setLine(traced);
+    stepped.render(region, cells);
+    stepped.render(region, cells - 1);
+    stepped.render(region, cells - 2);
+    for (const bool drawn : {false, true}) {
+        stepped.setNumbersDrawn(drawn);
+        stepped.render(region, cells - 2);
+        StepPicture fresh(text);
+        fresh.setLine(traced);
+        fresh.setNumbersDrawn(drawn);
+        fresh.render(region, cells - 2);
+        EXPECT_TRUE(*stepped.bitmap() == *fresh.bitmap()) << "numbers drawn " << drawn;
+    }
+}
+
+namespace {
+
+// A stand-in font engine whose text blends into what lies below it: the
+// box of BoxTextRenderer, and beyond its right end one pixel halfway
+// between the font colour and the pixel below, so that the text cache
+// cannot keep it and sends it to the engine every time.
+class BlendingTextRenderer final : public TextRenderer {
+public:
+    int textWidth(std::u32string_view text, const CanvasFont& font) override { return box_.textWidth(text, font); }
+    void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
+                  Colour boxColour) override {
+        box_.drawText(bitmap, x, y, text, font, boxColour);
+        const int end = x + textWidth(text, font);
+        if (!bitmap.contains(end, y)) return;
+        const Colour below = bitmap.pixel(end, y);
+        const auto half = [](unsigned a, unsigned b) { return (a + b) / 2; };
+        const Colour ink = font.colour;
+        bitmap.setPixel(end, y, Colour{half(below.red(), ink.red()) | half(below.green(), ink.green()) << 8 |
+                                       half(below.blue(), ink.blue()) << 16});
+    }
+
+private:
+    BoxTextRenderer box_;
+};
+
+// The pixels of the whole picture at the samples' places: what a sampled
+// rendering must show. Samples beyond the picture stay white.
+Bitmap sampledFrom(const Bitmap& whole, PixelRect region, int step, int width, int height) {
+    const PictureSampling sampling{{region.left, region.top}, step};
+    Bitmap sampled(width, height, clWhite);
+    for (int v = 0; v < height; ++v)
+        for (int u = 0; u < width; ++u) {
+            const ImagePoint p = sampling.picturePixel(u, v);
+            if (whole.contains(p.x - region.left, p.y - region.top))
+                sampled.setPixel(u, v, whole.pixel(p.x - region.left, p.y - region.top));
+        }
+    return sampled;
+}
+
+}  // namespace
+
+// Zoomed out, the picture is painted at a reduction: each bitmap pixel is
+// the picture pixel in the middle of its block, as the whole picture has
+// it, texts that blend into what lies below included, and so after steps
+// back from the checkpoints.
+TEST(StepPictureSampling, EveryPixelIsThePicturesPixelAtItsSample) {
+    BlendingTextRenderer text;
+    // Grown to negative columns, so framed as a whole.
+    const TracedLine traced =
+        traceLine(DrawingMethod::ThickPerpendicular, {{2, 1}, {-40, 13}, 6.0f, 3.0f, 3});
+    const int cells = static_cast<int>(traced.trace.cells.size());
+    ASSERT_GT(cells, 200);
+    const PixelRect region{-1037, 13, 611, 431};
+    for (const int step : {2, 3, 4, 6, 8}) {
+        StepPicture sampled(text);
+        sampled.setLine(traced);
+        sampled.render(region, cells, step);
+        for (const int shown : {cells, cells - 1, 150, 149, 31, 0, 200}) {
+            sampled.render(region, shown, step);
+            StepPicture whole(text);
+            whole.setLine(traced);
+            whole.render(region, shown);
+            const Bitmap& bitmap = *sampled.bitmap();
+            EXPECT_EQ(bitmap.width(), (region.right - region.left - step / 2 + step - 1) / step);
+            EXPECT_TRUE(bitmap == sampledFrom(*whole.bitmap(), region, step, bitmap.width(), bitmap.height()))
+                << "step " << step << ", " << shown << " cells";
+        }
+    }
+}

@@ -312,6 +312,70 @@ TEST_F(StepViewTest, TheCurrentCellsFrameLeavesAWideNumbersInk) {
     EXPECT_GT(frame, 0);
 }
 
+// Zoomed out to 1/k, a device pixel shows the picture pixel in the middle of
+// its k x k block: where that pixel lies on a cell's outline the device pixel
+// is the outline's black, and where it lies on the current cell's frame,
+// the frame's yellow (two pixels) or black (the third), at every zoom out.
+TEST_F(StepViewTest, ZoomedOutPixelsAreTheOutlinesAndTheFrameAtTheirBlocksMiddle) {
+    // A thin line, black cells, grid from (0, 0): the picture begins at
+    // x = -2, 12 pixels left of column 0's centre, and at y = 0, and its
+    // blocks with it.
+    show(inputs(DrawingMethod::ThinLine, U"0 0", U"60 20"));
+    StepGridView* view = window->gridView();
+    // Picture pixels of a grid point's centre: 25 apart from (10, H - 10),
+    // H = 25 * 22 + 11 for the rows 0 to 22 the grid grows to.
+    const auto centre = [](GridPoint p) { return QPoint(p.x * 25 + 10, 25 * 22 + 11 - p.y * 25 - 10); };
+    const GridPoint current = cell(30).point;
+    const GridPoint other = cell(27).point;
+    int outlines = 0;
+    int frames = 0;
+    for (const int k : {2, 3, 4, 6, 8}) {
+        view->setZoom(1.0 / k);
+        window->timeline()->setPosition(30);
+        window->timeline()->setPosition(31);
+        const QImage image = shownGrid();
+        // The device pixel of a picture pixel, from where the current
+        // cell's centre shows; the picture pixel a device pixel shows.
+        const QPoint at = view->widgetPoint(current);
+        const QPoint c = centre(current);
+        const auto device = [&](QPoint picture) {
+            return at + QPoint((picture.x() + 2) / k - (c.x() + 2) / k, picture.y() / k - c.y() / k);
+        };
+        const auto sampleX = [&](int picture) { return (picture + 2) / k * k + k / 2 - 2; };
+        const auto sampleY = [&](int picture) { return picture / k * k + k / 2; };
+        // Each block whose middle lies on a side of the square of the cell
+        // centred at q, grown by `by`, away from the joining lines through
+        // the centre: calls check(device pixel).
+        const auto onSides = [&](QPoint q, int by, auto check) {
+            const int low = -10 - by;
+            const int high = 9 + by;
+            for (int y = q.y() + low; y <= q.y() + high; ++y)
+                for (int x = q.x() + low; x <= q.x() + high; ++x) {
+                    const int dx = x - q.x();
+                    const int dy = y - q.y();
+                    const bool side = dx == low || dx == high || dy == low || dy == high;
+                    const bool nearLine = std::abs(dx) <= 5 || std::abs(dy) <= 5;
+                    if (side && !nearLine && sampleX(x) == x && sampleY(y) == y) check(device({x, y}));
+                }
+        };
+        onSides(centre(other), 0, [&](QPoint d) {
+            EXPECT_EQ(image.pixel(d), 0xFF000000) << "outline at 1/" << k;
+            ++outlines;
+        });
+        for (const int by : {1, 2})
+            onSides(c, by, [&](QPoint d) {
+                EXPECT_EQ(image.pixel(d), qRgb(0xF0, 0xE4, 0x42)) << "frame at 1/" << k;
+                ++frames;
+            });
+        onSides(c, 3, [&](QPoint d) {
+            EXPECT_EQ(image.pixel(d), 0xFF000000) << "frame's edge at 1/" << k;
+            ++frames;
+        });
+    }
+    EXPECT_GT(outlines, 0);
+    EXPECT_GT(frames, 0);
+}
+
 TEST_F(StepViewTest, FilledNumbersOfFiveDigitsStayInsideTheirSquareAtEveryZoom) {
     show(inputs(DrawingMethod::ThickPerpendicular, U"0 0", U"300 100", U"40"));
     StepGridView* view = window->gridView();

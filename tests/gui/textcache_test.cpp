@@ -43,4 +43,22 @@ TEST(TextCache, DrawsTheEnginesPixelsAgainAndAgain) {
     }
 }
 
+// More texts than the cache's table first holds, and than the cache keeps
+// before it starts afresh, each drawn twice: every one is the engine's text
+// each time, so no text is ever taken for another.
+TEST(TextCache, ManyTextsEachStayTheirOwn) {
+    QtTextRenderer engine;
+    TextCache cache(engine);
+    const CanvasFont font{"Times New Roman", 8};
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 17000; n += round == 0 ? 1 : 7) {
+            const std::u32string text = integerToText(n);
+            Bitmap direct(48, 24, clWhite);
+            Bitmap cached(48, 24, clWhite);
+            engine.drawText(direct, 3, 4, text, font, clWhite);
+            cache.drawText(cached, 3, 4, text, font, clWhite);
+            ASSERT_TRUE(direct == cached) << "round " << round << ", text " << n;
+        }
+}
+
 }  // namespace

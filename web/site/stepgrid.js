@@ -76,19 +76,25 @@ export class StepGrid {
     };
   }
 
-  // The picture's part in view, in picture pixels.
+  // Picture pixels per device pixel zoomed out, else 1.
+  sampleStep() {
+    return this.zoom < 1 ? Math.round(1 / this.zoom) : 1;
+  }
+
+  // The picture's part in view, in picture pixels; zoomed out, a device
+  // pixel shows a block of step x step picture pixels, the blocks counted
+  // from the picture's corner.
   visibleRegion() {
     const view = this.viewSize();
     const o = this.origin();
     const b = this.bounds;
-    const left = b.left + Math.floor(Math.max(0, -o.x) / this.zoom);
-    const top = b.top + Math.floor(Math.max(0, -o.y) / this.zoom);
-    return {
-      left,
-      top,
-      right: Math.min(left + Math.ceil(view.width / this.zoom) + 2, b.right),
-      bottom: Math.min(top + Math.ceil(view.height / this.zoom) + 2, b.bottom),
-    };
+    const step = this.sampleStep();
+    const zoomedOut = step > 1;
+    const left = b.left + (zoomedOut ? step * Math.max(0, -o.x) : Math.floor(Math.max(0, -o.x) / this.zoom));
+    const top = b.top + (zoomedOut ? step * Math.max(0, -o.y) : Math.floor(Math.max(0, -o.y) / this.zoom));
+    const width = zoomedOut ? step * (view.width + 1) : Math.ceil(view.width / this.zoom) + 2;
+    const height = zoomedOut ? step * (view.height + 1) : Math.ceil(view.height / this.zoom) + 2;
+    return { left, top, right: Math.min(left + width, b.right), bottom: Math.min(top + height, b.bottom) };
   }
 
   // The line has changed: the grid may have grown to the left or upwards,
@@ -222,7 +228,10 @@ export class StepGrid {
     context.clearRect(0, 0, view.width, view.height);
     const region = this.visibleRegion();
     if (region.right <= region.left || region.bottom <= region.top) return;
-    const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown);
+    // Zoomed out, the core paints the picture at the view's own resolution,
+    // a pixel for each block.
+    const step = this.sampleStep();
+    const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown, step);
     if (this.offscreen.width !== picture.width || this.offscreen.height !== picture.height) {
       this.offscreen.width = picture.width;
       this.offscreen.height = picture.height;
@@ -232,11 +241,12 @@ export class StepGrid {
     this.offscreen.getContext('2d').putImageData(
       new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height), 0, 0);
     const o = this.origin();
-    // Zoomed out, a device pixel averages the picture pixels it shows.
-    context.imageSmoothingEnabled = this.zoom < 1;
+    // Each of its pixels on a whole number of device pixels: zoomed out, one.
+    const scale = step > 1 ? 1 : this.zoom;
+    context.imageSmoothingEnabled = false;
     context.drawImage(this.offscreen,
-      (region.left - this.bounds.left) * this.zoom + o.x, (region.top - this.bounds.top) * this.zoom + o.y,
-      picture.width * this.zoom, picture.height * this.zoom);
+      (region.left - this.bounds.left) / step * scale + o.x, (region.top - this.bounds.top) / step * scale + o.y,
+      picture.width * scale, picture.height * scale);
   }
 
   listen() {
