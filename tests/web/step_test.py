@@ -356,6 +356,23 @@ class Address(StepThrough):
         WebDriverWait(self.driver, 5).until(lambda driver: "position=25" in driver.current_url)
         self.assertEqual(self.driver.execute_script("return history.length;"), 2)
 
+    def test_back_to_a_drawing_leaves_the_view_playing_no_more(self):
+        self.open()
+        self.button("Thick (perp)").click()
+        first = self.driver.current_url
+        self.type_into("end", "23 2")
+        self.button("Thick (par)").click()
+        self.driver.find_element(By.ID, "step-tab").click()
+        self.grid = self.box("step-grid")
+        self.press(Keys.HOME, " ")
+        self.assertEqual(self.box("play").get_attribute("aria-pressed"), "true")
+        self.driver.back()
+        WebDriverWait(self.driver, 5).until(lambda driver: self.box("drawing").is_displayed())
+        self.assertEqual(self.box("play").get_attribute("aria-pressed"), "false")
+        # Longer than the view waits before it writes the address.
+        self.driver.execute_async_script("setTimeout(arguments[0], 600);")
+        self.assertEqual(self.driver.current_url, first)
+
     def test_a_link_to_a_line_the_drawing_refuses_shows_no_message(self):
         self.open("?start=3%201&end=-9%20-3&thickness=5.5&variation=0&pattern=0"
                   "&startpoints=0&method=thin&view=step&position=1")
