@@ -360,9 +360,10 @@ class SweepChart(Panels):
 
     def wait_for_progress(self):
         """Waits until the sweep has told some progress; the bar's value
-        and maximum then."""
+        and maximum then. It looks often: the sweep lasts a second."""
         bar = self.box("sweep-bar")
-        WebDriverWait(self.driver, 30).until(lambda driver: bar.get_attribute("value") not in (None, "0"))
+        WebDriverWait(self.driver, 30, poll_frequency=0.01).until(
+            lambda driver: bar.get_attribute("value") not in (None, "0"))
         return int(bar.get_attribute("value")), int(bar.get_attribute("max"))
 
     def test_the_progress_shows_and_cancel_leaves_the_chart_before(self):
@@ -396,7 +397,7 @@ class SweepChart(Panels):
         self.box("sweep-button").click()
         first, total = self.wait_for_progress()
         # The page takes the sweep's progress as it comes.
-        WebDriverWait(self.driver, 30).until(
+        WebDriverWait(self.driver, 30, poll_frequency=0.01).until(
             lambda driver: int(self.box("sweep-bar").get_attribute("value")) > first)
         done = int(self.box("sweep-bar").get_attribute("value"))
         self.assertLess(done, total)
