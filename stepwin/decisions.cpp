@@ -7,6 +7,7 @@
 #include "platform/textconv.h"
 #include "raster/linelength.h"
 #include "raster/lineterms.h"
+#include "stepwin/stepcaptions.h"
 #include "trace/walktest.h"
 
 namespace {
@@ -377,7 +378,7 @@ void setUp(const TracedLine& traced, char32_t separator, std::vector<Decision>& 
         }
     }
     const std::u32string cap = thicknessCapNote(traced, separator);
-    if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
+    if (!cap.empty()) out.push_back({std::u32string(kThinnerThanAskedCaption), cap});
 }
 
 }  // namespace
@@ -547,7 +548,7 @@ std::vector<Decision> cellDecisions(const TracedLine& traced, int cellIndex, cha
         out.push_back({U"Next cell", candidatesText(nextCellCandidates(traced, cellIndex),
                                                     U"none: the last cell")});
     const std::u32string cap = thicknessCapNote(traced, separator);
-    if (!cap.empty()) out.push_back({U"Thinner than asked", cap});
+    if (!cap.empty()) out.push_back({std::u32string(kThinnerThanAskedCaption), cap});
     return out;
 }
 

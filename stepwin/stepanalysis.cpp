@@ -78,6 +78,10 @@ std::vector<ComparedMethods> methodPairs() {
     return pairs;
 }
 
+std::string comparedCaption(ComparedMethods pair) {
+    return std::string(methodCaption(pair.first)) + " and " + std::string(methodCaption(pair.second));
+}
+
 std::string onlyPaintedLegend(DrawingMethod method) {
     return "Painted by " + std::string(methodCaption(method)) + " only";
 }

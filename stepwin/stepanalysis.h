@@ -45,6 +45,10 @@ inline constexpr ComparedMethods kDefaultComparison{DrawingMethod::ThickPerpendi
 // (thin, perp), (thin, par), (perp, par).
 std::vector<ComparedMethods> methodPairs();
 
+// The name of a pair in the choice of the methods compared: "Thick (perp)
+// and Thick (par)".
+std::string comparedCaption(ComparedMethods pair);
+
 // The cells only the first, or only the second, of two compared methods
 // paints, in the two colours of the same palette the overlay leaves free.
 inline constexpr Colour kOnlyFirstColour{0xE9B456};   // sky blue

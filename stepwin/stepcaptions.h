@@ -26,6 +26,20 @@ inline constexpr std::u32string_view kErrorTermsCaption = U"Error Terms";
 inline constexpr std::u32string_view kSweepChartCaption = U"Sweep Chart\u2026";
 inline constexpr std::u32string_view kSweepChartTitle = U"Sweep Chart";
 inline constexpr std::u32string_view kSweepProgressText = U"Drawing the sweep\u2026";
+inline constexpr std::u32string_view kMethodsComparedCaption = U"Methods Compared";
+inline constexpr std::u32string_view kThinnerThanAskedCaption = U"Thinner than asked";
+
+// The timeline's buttons, each named with its key, its slider and its speed.
+inline constexpr std::u32string_view kFirstCaption = U"First (Home)";
+inline constexpr std::u32string_view kPreviousRunCaption = U"Previous run (Page Up)";
+inline constexpr std::u32string_view kPreviousCellCaption = U"Previous cell (Left)";
+inline constexpr std::u32string_view kPlayCaption = U"Play or pause (Space)";
+inline constexpr std::u32string_view kNextCellCaption = U"Next cell (Right)";
+inline constexpr std::u32string_view kNextRunCaption = U"Next run (Page Down)";
+inline constexpr std::u32string_view kLastCaption = U"Last (End)";
+inline constexpr std::u32string_view kCellsShownCaption = U"Cells shown";
+inline constexpr std::u32string_view kSpeedCaption = U"Speed";
+inline constexpr std::u32string_view kSpeedUnit = U"cells/s";
 
 // Every caption with the name the page knows it by.
 inline constexpr std::pair<std::string_view, std::u32string_view> kStepCaptions[] = {
@@ -50,4 +64,15 @@ inline constexpr std::pair<std::string_view, std::u32string_view> kStepCaptions[
     {"sweepChart", kSweepChartCaption},
     {"sweepChartTitle", kSweepChartTitle},
     {"sweepProgress", kSweepProgressText},
+    {"methodsCompared", kMethodsComparedCaption},
+    {"first", kFirstCaption},
+    {"previousRun", kPreviousRunCaption},
+    {"previous", kPreviousCellCaption},
+    {"togglePlay", kPlayCaption},
+    {"next", kNextCellCaption},
+    {"nextRun", kNextRunCaption},
+    {"last", kLastCaption},
+    {"cellsShown", kCellsShownCaption},
+    {"speed", kSpeedCaption},
+    {"speedUnit", kSpeedUnit},
 };

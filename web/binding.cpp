@@ -22,8 +22,10 @@
 #include "stepwin/decisions.h"
 #include "stepwin/errorplot.h"
 #include "stepwin/fillnumbers.h"
+#include "stepwin/stepanalysis.h"
 #include "stepwin/stepcaptions.h"
 #include "stepwin/stepinputs.h"
+#include "stepwin/stepnotes.h"
 #include "stepwin/stepoverlay.h"
 #include "stepwin/stepzooms.h"
 #include "stepwin/walklisting.h"
@@ -105,21 +107,22 @@ std::unique_ptr<StepPage> createStepPage(int decimalSeparator) {
 }
 
 // Traces the inputs of a plain object, with the method named by its
-// "method"; null for a method of no such name.
+// "method", and gives the note above the grid: its reflection's and every
+// text that fell back; null for a method of no such name.
 val setStepInputs(StepPage& step, val inputs) {
     const std::optional<DrawingMethod> method = methodFromKey(inputs["method"].as<std::string>());
     if (!method) return val::null();
-    return textArray(step.setInputs(stepTexts(inputs, *method)));
+    const std::vector<std::u32string> fallbacks = step.setInputs(stepTexts(inputs, *method));
+    return val(stepNote(step.traced(), fallbacks));
 }
 
-// What the view shows beside the grid for the traced line: the note on its
-// reflection, the note of a capped thickness, its end points, the cell
-// count, the first cell of every run that has one, and the picture's bounds.
+// What the view shows beside the grid for the traced line: the status
+// line's note of a capped thickness, its end points, the cell count, the
+// first cell of every run that has one, and the picture's bounds.
 val stepLine(const StepPage& step) {
     const TracedLine& traced = step.traced();
     val object = val::object();
-    object.set("reflection", reflectionNote(traced));
-    object.set("cap", thicknessCapNote(traced, step.separator()));
+    object.set("cap", thinnerThanAskedText(traced, step.separator()));
     object.set("start", pointObject(traced.line.start.x, traced.line.start.y));
     object.set("end", pointObject(traced.line.end.x, traced.line.end.y));
     object.set("cellCount", static_cast<int>(traced.trace.cells.size()));
@@ -213,11 +216,16 @@ std::u32string timelineText(const StepPage& step, int position) {
     return positionText(position, static_cast<int>(step.traced().trace.cells.size()));
 }
 
-// Fill Cells and the overlay's options.
-void setStepView(StepPage& step, bool filled, bool idealBand, bool compare) {
+// Fill Cells and the overlay's options, the methods compared given by
+// their keys (the default pair for keys of no method).
+void setStepView(StepPage& step, bool filled, bool idealBand, bool compare, const std::string& first,
+                 const std::string& second) {
     StepViewOptions options;
     options.idealBand = idealBand;
     options.compare = compare;
+    const std::optional<DrawingMethod> a = methodFromKey(first);
+    const std::optional<DrawingMethod> b = methodFromKey(second);
+    if (a && b) options.compared = {*a, *b};
     step.setView(filled, options);
 }
 
@@ -390,14 +398,19 @@ std::string markerName(ChartMarker marker) {
 // thick walks read them, on lines of length 100 for every method: for each
 // chart its titles, the range of its cells and its series, each with its
 // name, colour, dash, marker and points [angle, value, angle, value, ...];
-// or the refusal of a band that cannot be listed.
-val sweepCharts(val inputs, int decimalSeparator) {
+// or the refusal of a band that cannot be listed. progress(done, total) is
+// told how many of the sweep's drawings are done, as the core's sweep tells
+// it; a false answer stops the sweep, which then gives null.
+val sweepCharts(val inputs, int decimalSeparator, val progress) {
     StepTexts texts = stepTexts(inputs, DrawingMethod::ThickPerpendicular);
     const ThickLine line = readStepTexts(texts, static_cast<char32_t>(decimalSeparator)).line;
     SweepInputs sweepInputs;
     sweepInputs.thickness = line.thickness;
     sweepInputs.thickvar = line.thickvar;
-    const auto swept = sweepAngles(sweepInputs);
+    const auto swept = sweepAngles(sweepInputs, [&progress](std::size_t done, std::size_t total) {
+        return progress(static_cast<double>(done), static_cast<double>(total)).as<bool>();
+    });
+    if (std::holds_alternative<SweepStopped>(swept)) return val::null();
     val object = val::object();
     if (const auto* refusal = std::get_if<IdealBand::Refusal>(&swept)) {
         object.set("refusal", refusalText(*refusal));
@@ -473,6 +486,19 @@ val methods() {
     });
 }
 
+// The pairs Compare Methods can compare, each with its methods' keys, its
+// caption and whether it is the pair compared until another is chosen.
+val comparedPairs() {
+    return arrayOf(methodPairs(), [](const ComparedMethods& pair) {
+        val entry = val::object();
+        entry.set("first", std::string(methodKey(pair.first)));
+        entry.set("second", std::string(methodKey(pair.second)));
+        entry.set("caption", widen(comparedCaption(pair)));
+        entry.set("isDefault", pair == kDefaultComparison);
+        return entry;
+    });
+}
+
 // The key of the method Step Through opens with while no drawing button
 // was pressed.
 std::string firstStepMethod() { return std::string(methodKey(kFirstStepMethod)); }
@@ -518,6 +544,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
     emscripten::function("sweepCharts", &sweepCharts);
     emscripten::function("stepCaptions", &stepCaptions);
     emscripten::function("methods", &methods);
+    emscripten::function("comparedPairs", &comparedPairs);
     emscripten::function("firstStepMethod", &firstStepMethod);
     emscripten::function("patternNames", &patternNames);
     emscripten::function("helpText", &helpText);

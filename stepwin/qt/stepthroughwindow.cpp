@@ -43,6 +43,7 @@
 #include "stepwin/qt/stepexport.h"
 #include "stepwin/stepanalysis.h"
 #include "stepwin/stepcaptions.h"
+#include "stepwin/stepnotes.h"
 #include "stepwin/qt/stepgridview.h"
 #include "stepwin/qt/stephelpdialog.h"
 #include "stepwin/stepmarks.h"
@@ -298,11 +299,10 @@ void StepThroughWindow::createActions() {
     compare_->setCheckable(true);
     compare_->setShortcut(Qt::CTRL | Qt::Key_M);
     // Choosing the two methods compared shows their comparison.
-    QMenu* compared = viewMenu->addMenu(tr("Methods Compared"));
+    QMenu* compared = viewMenu->addMenu(toQString(kMethodsComparedCaption));
     comparedGroup_ = new QActionGroup(this);
     for (const ComparedMethods& pair : methodPairs()) {
-        QAction* action = compared->addAction(
-            tr("%1 and %2").arg(text(methodCaption(pair.first)), text(methodCaption(pair.second))));
+        QAction* action = compared->addAction(text(comparedCaption(pair)));
         action->setCheckable(true);
         action->setChecked(pair == compared_);
         comparedGroup_->addAction(action);
@@ -422,11 +422,8 @@ void StepThroughWindow::redraw() {
     traced_ = traceLine(current.method, reading.line);
     picture_.setLine(traced_);
 
-    QString note = toQString(reflectionNote(traced_));
-    for (const std::u32string& fallback : reading.notes) note += QStringLiteral("  ") + toQString(fallback) + QLatin1Char('.');
-    note_->setText(note);
-    const std::u32string cap = thicknessCapNote(traced_, separator_);
-    capNote_->setText(cap.empty() ? QString() : tr("Thinner than asked: %1.").arg(toQString(cap)));
+    note_->setText(toQString(stepNote(traced_, reading.notes)));
+    capNote_->setText(toQString(thinnerThanAskedText(traced_, separator_)));
 
     std::vector<int> runStarts;
     for (const TraceRun& run : traced_.trace.runs)

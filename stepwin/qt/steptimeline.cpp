@@ -10,6 +10,7 @@
 
 #include "platform/qt/qtext.h"
 #include "stepwin/decisions.h"
+#include "stepwin/stepcaptions.h"
 
 namespace {
 
@@ -27,26 +28,26 @@ QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QStr
 StepTimeline::StepTimeline(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto* firstButton = makeButton(this, QStyle::SP_MediaSkipBackward, tr("First (Home)"));
+    auto* firstButton = makeButton(this, QStyle::SP_MediaSkipBackward, toQString(kFirstCaption));
     auto* previousRunButton =
-        makeButton(this, QStyle::SP_MediaSeekBackward, tr("Previous run (Page Up)"));
-    auto* previousButton = makeButton(this, QStyle::SP_ArrowLeft, tr("Previous cell (Left)"));
-    playButton_ = makeButton(this, QStyle::SP_MediaPlay, tr("Play or pause (Space)"));
-    auto* nextButton = makeButton(this, QStyle::SP_ArrowRight, tr("Next cell (Right)"));
-    auto* nextRunButton = makeButton(this, QStyle::SP_MediaSeekForward, tr("Next run (Page Down)"));
-    auto* lastButton = makeButton(this, QStyle::SP_MediaSkipForward, tr("Last (End)"));
+        makeButton(this, QStyle::SP_MediaSeekBackward, toQString(kPreviousRunCaption));
+    auto* previousButton = makeButton(this, QStyle::SP_ArrowLeft, toQString(kPreviousCellCaption));
+    playButton_ = makeButton(this, QStyle::SP_MediaPlay, toQString(kPlayCaption));
+    auto* nextButton = makeButton(this, QStyle::SP_ArrowRight, toQString(kNextCellCaption));
+    auto* nextRunButton = makeButton(this, QStyle::SP_MediaSeekForward, toQString(kNextRunCaption));
+    auto* lastButton = makeButton(this, QStyle::SP_MediaSkipForward, toQString(kLastCaption));
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setFocusPolicy(Qt::NoFocus);
-    slider_->setAccessibleName(tr("Cells shown"));
+    slider_->setAccessibleName(toQString(kCellsShownCaption));
     label_ = new QLabel(this);
     label_->setMinimumWidth(
         label_->fontMetrics().horizontalAdvance(QStringLiteral("cell 00000 (00000th of 00000)")));
     speed_ = new QSpinBox(this);
     speed_->setRange(1, 60);
     speed_->setValue(8);
-    speed_->setSuffix(tr(" cells/s"));
+    speed_->setSuffix(QLatin1Char(' ') + toQString(kSpeedUnit));
     speed_->setToolTip(tr("Playing speed"));
-    speed_->setAccessibleName(tr("Speed"));
+    speed_->setAccessibleName(toQString(kSpeedCaption));
 
     for (QWidget* w : {static_cast<QWidget*>(firstButton), static_cast<QWidget*>(previousRunButton),
                        static_cast<QWidget*>(previousButton), static_cast<QWidget*>(playButton_),

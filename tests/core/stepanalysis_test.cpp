@@ -135,6 +135,8 @@ TEST(ComparedMethods, EveryPairOnceInListOrderWithItsLegends) {
     EXPECT_EQ(onlyPaintedLegend(DM::ThickPerpendicular), "Painted by Thick (perp) only");
     EXPECT_EQ(onlyPaintedLegend(DM::ThickParallel), "Painted by Thick (par) only");
     EXPECT_EQ(onlyPaintedLegend(DM::ThinLine), "Painted by Thin Line only");
+    EXPECT_EQ(comparedCaption({DM::ThinLine, DM::ThickParallel}), "Thin Line and Thick (par)");
+    EXPECT_EQ(comparedCaption(kDefaultComparison), "Thick (perp) and Thick (par)");
 }
 
 }  // namespace

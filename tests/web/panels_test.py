@@ -17,6 +17,7 @@ import json
 import re
 import subprocess
 import sys
+import time
 
 import page_test
 from page_test import SKIPPED
@@ -26,7 +27,7 @@ try:
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.common.keys import Keys
-    from selenium.webdriver.support.ui import WebDriverWait
+    from selenium.webdriver.support.ui import Select, WebDriverWait
 except ImportError:
     sys.exit(SKIPPED)
 
@@ -46,6 +47,11 @@ def render_json(method, start, end, thickness="5.5", variation="0"):
                           "--thickness", thickness, "--variation", variation, "--analyse", "--json", "-"],
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out)
+
+
+def method_figures(caption, analysis):
+    """A method's line of figures under Compare Methods."""
+    return caption.replace(" ", NBSP) + ":   " + figures_line(analysis)
 
 
 def figures_line(analysis):
@@ -172,6 +178,34 @@ class CompareMethods(Panels):
         self.assertEqual(self.legend(), ["Painted by Thick (perp) only", "Painted by Thick (par) only",
                                          "Ideal band", "Ideal line"])
         self.assertEqual(len(self.figures()), 2)
+
+    # Every pair the list offers, its caption, and its methods' keys.
+    PAIRS = [
+        ("Thin Line and Thick (perp)", "thin", "perp"),
+        ("Thin Line and Thick (par)", "thin", "par"),
+        ("Thick (perp) and Thick (par)", "perp", "par"),
+    ]
+
+    def test_the_pair_chosen_is_compared(self):
+        # A varied thickness, which only the perpendiculars follow.
+        start, end, thickness, variation = "1 1", "22 5", "2", "6"
+        self.open_step("par", start, end, thickness, variation)
+        pairs = Select(self.box("option-compared"))
+        self.assertEqual([option.text for option in pairs.options], [caption for caption, _, _ in self.PAIRS])
+        self.assertEqual(pairs.first_selected_option.text, "Thick (perp) and Thick (par)")
+        self.assertFalse(self.box("option-compare").is_selected())
+        for caption, first, second in self.PAIRS:
+            with self.subTest(pair=caption):
+                pairs.select_by_visible_text(caption)
+                # Choosing a pair turns the comparison on.
+                self.assertTrue(self.box("option-compare").is_selected())
+                names = [self.CAPTIONS[first], self.CAPTIONS[second]]
+                self.assertEqual(self.figures(), [
+                    method_figures(name, render_json(key, start, end, thickness, variation)["analysis"])
+                    for name, key in zip(names, (first, second))])
+                self.assertEqual(self.legend(), [f"Painted by {name} only" for name in names])
+                WebDriverWait(self.driver, 5).until(
+                    lambda driver, pair=f"compared={first},{second}": pair in driver.current_url)
 
 
 class FillCells(Panels):
@@ -310,15 +344,80 @@ class SweepChart(Panels):
         self.button("Close").click()
         self.assertFalse(self.box("sweep-dialog").is_displayed())
 
+    # A thickness whose sweep takes about a second in the page (its bands
+    # hold some three million cells): long enough to be stopped.
+    LONG = "30000"
+    # 71 directions, each by the three methods.
+    DRAWINGS = 213
+
+    def subtitles(self):
+        return [c.text.split("\n")[1] for c in self.driver.find_elements(By.CSS_SELECTOR, ".sweep-chart figcaption")]
+
+    def open_sweep(self):
+        button = self.box("sweep-button")
+        self.driver.execute_script("arguments[0].focus();", button)
+        button.send_keys(Keys.ENTER)
+
+    def wait_for_progress(self):
+        """Waits until the sweep has told some progress; the bar's value
+        and maximum then. It looks often: the sweep lasts a second."""
+        bar = self.box("sweep-bar")
+        WebDriverWait(self.driver, 30, poll_frequency=0.01).until(
+            lambda driver: bar.get_attribute("value") not in (None, "0"))
+        return int(bar.get_attribute("value")), int(bar.get_attribute("max"))
+
+    def test_the_progress_shows_and_cancel_leaves_the_chart_before(self):
+        self.open_step("perp", "4  2", "20  8", "3", "1")
+        self.open_sweep()
+        WebDriverWait(self.driver, 30).until(lambda driver: len(self.subtitles()) == 2)
+        before = self.subtitles()
+        self.button("Close").click()
+        self.type_into("step-thickness", self.LONG)
+        self.open_sweep()
+        label = self.driver.execute_script("return document.getElementById('sweep-bar').labels[0].textContent;")
+        self.assertEqual(label, "Drawing the sweep\u2026")
+        done, total = self.wait_for_progress()
+        self.assertEqual(total, self.DRAWINGS)
+        self.assertLess(done, total)
+        self.assertEqual(self.box("sweep-charts").get_attribute("aria-busy"), "true")
+        # Cancel has the focus, and Space presses it.
+        cancel = self.driver.switch_to.active_element
+        self.assertEqual(cancel.get_attribute("id"), "sweep-cancel")
+        cancel.send_keys(Keys.SPACE)
+        self.assertFalse(self.box("sweep-progress").is_displayed())
+        self.assertEqual(self.box("sweep-charts").get_attribute("aria-busy"), "false")
+        self.assertEqual(self.subtitles(), before)
+        # The sweep stopped: the time it would have taken brings no chart.
+        time.sleep(2)
+        self.assertEqual(self.subtitles(), before)
+        self.assertTrue(self.box("sweep-dialog").is_displayed())
+
+    def test_the_page_answers_a_click_while_the_sweep_runs(self):
+        self.open_step("perp", "4  2", "20  8", self.LONG)
+        self.box("sweep-button").click()
+        first, total = self.wait_for_progress()
+        # The page takes the sweep's progress as it comes.
+        WebDriverWait(self.driver, 30, poll_frequency=0.01).until(
+            lambda driver: int(self.box("sweep-bar").get_attribute("value")) > first)
+        done = int(self.box("sweep-bar").get_attribute("value"))
+        self.assertLess(done, total)
+        # Cancel with no chart before closes the dialog.
+        self.box("sweep-cancel").click()
+        self.assertFalse(self.box("sweep-dialog").is_displayed())
+        self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, ".sweep-chart"))
+        WebDriverWait(self.driver, 5).until(lambda driver: "sweep=0" in driver.current_url)
+
 
 class Keyboard(Panels):
     def test_every_option_is_labelled_and_reached_with_a_visible_focus(self):
         self.open_step("perp", "4  2", "20  8")
-        controls = ["option-fill", "option-band", "option-compare", "option-terms", "sweep-button"]
+        controls = ["option-fill", "option-band", "option-compare", "option-compared", "option-terms",
+                    "sweep-button"]
         labels = self.driver.execute_script(
             "return arguments[0].map((id) => { const e = document.getElementById(id);"
             " return (e.labels?.[0] ?? e).textContent.trim(); });", controls)
-        self.assertEqual(labels, ["Fill Cells", "Ideal Band", "Compare Methods", "Error Terms", "Sweep Chart\u2026"])
+        self.assertEqual(labels, ["Fill Cells", "Ideal Band", "Compare Methods", "Methods Compared", "Error Terms",
+                                  "Sweep Chart\u2026"])
         self.driver.execute_script("document.getElementById('fit').focus();")
         reached = []
         for _ in range(len(controls)):
@@ -348,7 +447,7 @@ class Address(Panels):
         self.toggle("fill")
         WebDriverWait(self.driver, 5).until(lambda driver: "fill=1" in driver.current_url)
         address = self.driver.current_url
-        self.assertRegex(address, r"position=24&fill=1&band=1&compare=0&terms=0$")
+        self.assertRegex(address, r"position=24&fill=1&band=1&compare=0&terms=0&sweep=0&compared=perp,par$")
         self.driver.get(address)
         self.wait_for_page()
         self.assertTrue(self.box("option-fill").is_selected())
@@ -359,6 +458,33 @@ class Address(Panels):
                   "&method=perp&view=step&position=3")
         self.assertEqual([self.box(f"option-{name}").is_selected() for name in ("fill", "band", "compare", "terms")],
                          [False, False, False, True])
+        self.assertEqual(Select(self.box("option-compared")).first_selected_option.text,
+                         "Thick (perp) and Thick (par)")
+        self.assertFalse(self.box("sweep-dialog").is_displayed())
+
+    def test_the_methods_compared_and_the_sweep_chart_round_trip(self):
+        view = ("?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0"
+                "&method=perp&view=step&position=24&fill=0&band=0&compare=1&terms=0")
+        self.open(view + "&compared=thin,par&sweep=1")
+        self.assertEqual(Select(self.box("option-compared")).first_selected_option.text, "Thin Line and Thick (par)")
+        self.assertEqual(self.figures(), [method_figures(name, render_json(key, "4  2", "20  8")["analysis"])
+                                          for name, key in (("Thin Line", "thin"), ("Thick (par)", "par"))])
+        self.assertTrue(self.box("sweep-dialog").is_displayed())
+        WebDriverWait(self.driver, 30).until(
+            lambda driver: len(driver.find_elements(By.CSS_SELECTOR, ".sweep-chart")) == 2)
+        self.assertRegex(self.driver.current_url, r"&sweep=1&compared=thin,par$")
+        # Escape closes the chart, and the address follows.
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(self.box("sweep-dialog").is_displayed())
+        WebDriverWait(self.driver, 5).until(lambda driver: "sweep=0" in driver.current_url)
+        self.assertRegex(self.driver.current_url, r"&sweep=0&compared=thin,par$")
+        # A pair of no methods of the list, or in the other order, is the default one.
+        for pair in ("par,thin", "thin,nothing"):
+            with self.subTest(compared=pair):
+                self.open(view + f"&compared={pair}")
+                self.assertEqual(Select(self.box("option-compared")).first_selected_option.text,
+                                 "Thick (perp) and Thick (par)")
+                self.assertTrue(self.figures()[0].startswith(f"Thick{NBSP}(perp):"))
 
 
 class Narrow(Panels):

@@ -143,6 +143,16 @@ class Decisions(StepThrough):
         suffix = "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
         return f"{n}{suffix}"
 
+    def test_the_notes_of_a_fallback_and_of_a_capped_thickness(self):
+        self.open_step("perp", "4  2", "20  8", "x")
+        self.assertEqual(self.box("step-note").get_attribute("textContent"),
+                         "First octant: drawn as it stands; the band lies on the left.  \u201Cx\u201D read as 3.")
+        self.assertEqual(self.box("cap-note").text, "")
+        self.open_step("par", "0 0", "1000 0", "100")
+        self.assertEqual(self.box("cap-note").text,
+                         "Thinner than asked: thickness 100 asks for the limit 2\u00B7t\u00B7length = 200000, "
+                         "above 32767, the most the walk's terms reach; it is drawn as thickness 16.38.")
+
     def test_the_set_up_and_the_listing(self):
         self.open_step("perp", "4  2", "20  8")
         self.press(Keys.HOME)
@@ -345,6 +355,23 @@ class Address(StepThrough):
         self.press(Keys.ARROW_RIGHT)
         WebDriverWait(self.driver, 5).until(lambda driver: "position=25" in driver.current_url)
         self.assertEqual(self.driver.execute_script("return history.length;"), 2)
+
+    def test_back_to_a_drawing_leaves_the_view_playing_no_more(self):
+        self.open()
+        self.button("Thick (perp)").click()
+        first = self.driver.current_url
+        self.type_into("end", "23 2")
+        self.button("Thick (par)").click()
+        self.driver.find_element(By.ID, "step-tab").click()
+        self.grid = self.box("step-grid")
+        self.press(Keys.HOME, " ")
+        self.assertEqual(self.box("play").get_attribute("aria-pressed"), "true")
+        self.driver.back()
+        WebDriverWait(self.driver, 5).until(lambda driver: self.box("drawing").is_displayed())
+        self.assertEqual(self.box("play").get_attribute("aria-pressed"), "false")
+        # Longer than the view waits before it writes the address.
+        self.driver.execute_async_script("setTimeout(arguments[0], 600);")
+        self.assertEqual(self.driver.current_url, first)
 
     def test_a_link_to_a_line_the_drawing_refuses_shows_no_message(self):
         self.open("?start=3%201&end=-9%20-3&thickness=5.5&variation=0&pattern=0"

@@ -2,20 +2,22 @@
 // drawing and the browser's back button undoes a change of inputs; with
 // view=step, the Step Through view of them, stopped at a timeline position
 // (position k shows cells 0 to k - 1, stopped at cell k - 1), with its
-// view options: Fill Cells, Ideal Band, Compare Methods and the error terms'
-// chart, each 1 for on and 0 for off.
+// view options: Fill Cells, Ideal Band, Compare Methods, the error terms'
+// chart and the sweep chart's dialog, each 1 for on and 0 for off, and the
+// methods compared by their keys.
 // ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=1&method=perp
-// ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0&method=perp&view=step&position=24&fill=0&band=1&compare=0&terms=1
+// ?start=4%20%202&end=20%20%208&thickness=5.5&variation=0&pattern=0&startpoints=0&method=perp&view=step&position=24&fill=0&band=1&compare=0&terms=1&sweep=0&compared=perp,par
 
 const textKeys = ['start', 'end', 'thickness', 'variation'];
 
 // The view options and whether each is on when the address does not say.
-export const viewOptions = { fill: false, band: false, compare: false, terms: true };
+export const viewOptions = { fill: false, band: false, compare: false, terms: true, sweep: false };
 
 // The inputs the address gives (only those it names), its method, or null
 // when it names none, and the view: null for the drawing, else
 // { position, options } with the position it names (null for none) and the
-// view options.
+// view options, options.compared the methods compared ("thin,par"; null
+// for none).
 export function readAddress(search) {
   const query = new URLSearchParams(search);
   const inputs = {};
@@ -34,6 +36,7 @@ export function readAddress(search) {
     for (const [key, on] of Object.entries(viewOptions)) {
       options[key] = query.has(key) ? query.get(key) === '1' : on;
     }
+    options.compared = query.get('compared');
     step = { position: Number.isInteger(position) ? position : null, options };
   }
   return { inputs, method: query.get('method'), step };
@@ -51,6 +54,8 @@ export function addressOf(inputs, method, step = null) {
     query.set('view', 'step');
     query.set('position', String(step.position));
     for (const key of Object.keys(viewOptions)) query.set(key, step.options[key] ? '1' : '0');
+    query.set('compared', step.options.compared);
   }
-  return `?${query}`;
+  // The comma between the methods compared reads better as it is.
+  return `?${query}`.replace(/(compared=[a-z]+)%2C/, '$1,');
 }

@@ -79,8 +79,10 @@ async function start() {
       showView(document.getElementById('step-tab'), false);
       step.setOptions(stepView.options);
       step.setInputs({ ...readInputs(), method: lastMethod }, stepView.position);
+      step.showSweep(stepView.options.sweep);
     } else {
       showView(document.getElementById('drawing-tab'), false);
+      step.leave();
     }
   };
 

@@ -20,6 +20,7 @@ const optionBoxes = {
   compare: element('option-compare'),
   terms: element('option-terms'),
 };
+const comparedList = element('option-compared');
 
 // How long the runs table waits for the inputs to rest before it is
 // written again: a row of reals takes its time, and a drag changes the
@@ -45,6 +46,7 @@ export class StepView {
     }
     for (const named of document.querySelectorAll('#step [data-label]')) {
       named.setAttribute('aria-label', captions[named.dataset.label]);
+      if (named instanceof HTMLButtonElement) named.title = captions[named.dataset.label];
     }
     this.methodKeys = [];
     for (const method of core.methods()) {
@@ -52,31 +54,58 @@ export class StepView {
       this.methodKeys.push(method.key);
     }
     for (const name of core.patternNames()) form.patternList.add(new Option(name));
+    // The pairs Compare Methods can compare, by their keys "first,second".
+    this.pairs = core.comparedPairs();
+    for (const pair of this.pairs) comparedList.add(new Option(pair.caption, `${pair.first},${pair.second}`));
+    this.defaultPair = this.pairs.find((pair) => pair.isDefault);
+    comparedList.selectedIndex = this.pairs.indexOf(this.defaultPair);
     this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
       (which, point) => this.moveEndPoint(which, point), () => this.overlay.paint());
     this.overlay = new StepOverlay(this.step, this.grid);
     this.timeline = new Timeline((position) => this.showPosition(position));
     this.chart = new ErrorChart(element('terms-chart'), (position) => this.timeline.setPosition(position));
-    this.sweep = new SweepChart(core, separator, element('sweep-dialog'), element('sweep-charts'));
+    // The sweep chart's dialog is a view option too; it closes also as the
+    // view is left, which leaves the address alone.
+    this.sweep = new SweepChart(separator, element('sweep-dialog'), element('sweep-charts'), () => {
+      if (!element('step').hidden) this.rest();
+    });
     this.runsTimer = 0;
     this.listen();
   }
 
   options() {
-    return Object.fromEntries(Object.entries(optionBoxes).map(([key, box]) => [key, box.checked]));
+    return {
+      ...Object.fromEntries(Object.entries(optionBoxes).map(([key, box]) => [key, box.checked])),
+      compared: comparedList.value,
+      sweep: this.sweep.isOpen(),
+    };
   }
 
-  // Sets the view options' boxes; the next drawing follows them.
+  // Sets the view options' boxes and the methods compared (the default
+  // pair for none of the list); the next drawing follows them. The sweep
+  // chart waits for the inputs: see showSweep.
   setOptions(options) {
     for (const [key, box] of Object.entries(optionBoxes)) box.checked = Boolean(options[key]);
+    const pair = this.pairs.find(({ first, second }) => `${first},${second}` === options.compared);
+    comparedList.selectedIndex = this.pairs.indexOf(pair ?? this.defaultPair);
     this.applyOptions();
+  }
+
+  // Opens the sweep chart of the inputs, or closes it.
+  showSweep(open) {
+    if (open) {
+      this.sweep.show(this.inputs());
+    } else {
+      this.sweep.close();
+    }
   }
 
   // Hands the options to the core and shows what they change.
   applyOptions() {
     const { fill, band, compare, terms } = this.options();
+    const pair = this.pairs[comparedList.selectedIndex];
     this.overlay.filled = fill;
-    this.step.setView(fill, band, compare);
+    this.step.setView(fill, band, compare, pair.first, pair.second);
     this.overlay.update();
     element('terms-area').hidden = !terms;
     if (terms) this.showChart();
@@ -103,9 +132,11 @@ export class StepView {
     this.showZoom();
   }
 
-  // The view is left: it stops playing and leaves the address alone.
+  // The view is left: it stops playing, closes the sweep chart and leaves
+  // the address alone.
   leave() {
     if (this.timeline.playing()) this.timeline.togglePlay();
+    this.sweep.close();
     clearTimeout(this.restTimer);
   }
 
@@ -113,10 +144,9 @@ export class StepView {
   // at the end.
   redraw(toEnd = false) {
     const atEnd = toEnd || this.timeline.position === this.timeline.cellCount;
-    const notes = this.step.setInputs(this.inputs());
+    element('step-note').textContent = this.step.setInputs(this.inputs());
     const line = this.step.line();
-    element('step-note').textContent = [line.reflection, ...notes.map((note) => `${note}.`)].join('  ');
-    element('cap-note').textContent = line.cap ? `Thinner than asked: ${line.cap}.` : '';
+    element('cap-note').textContent = line.cap;
     const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
     this.grid.lineChanged(line, position);
     this.timeline.setCells(line.cellCount, line.runStarts, position);
@@ -214,6 +244,13 @@ export class StepView {
         this.rest();
       });
     }
+    // Choosing the methods compared shows their comparison, as the window's
+    // menu does.
+    comparedList.addEventListener('change', () => {
+      optionBoxes.compare.checked = true;
+      this.applyOptions();
+      this.rest();
+    });
     element('sweep-button').addEventListener('click', () => this.sweep.show(this.inputs()));
     element('step-keys').addEventListener('keydown', (event) => this.onKey(event));
     element('step-grid').addEventListener('wheel', () => this.showZoom());

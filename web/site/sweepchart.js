@@ -68,34 +68,91 @@ function chartFigure(sweep, chart, width) {
   return figure;
 }
 
+// The sweep runs in a worker, its progress shown above the charts of the
+// sweep before with a Cancel that stops it and leaves them.
 export class SweepChart {
-  constructor(core, separator, dialog, area) {
-    this.core = core;
+  // onToggle() runs when the dialog opens or closes.
+  constructor(separator, dialog, area, onToggle) {
     this.separator = separator;
     this.dialog = dialog;
+    this.onToggle = onToggle;
     this.area = area;
+    this.worker = null;
+    this.progress = dialog.querySelector('.sweep-progress');
+    this.bar = this.progress.querySelector('progress');
+    this.cancelButton = this.progress.querySelector('button');
+    this.closeButton = dialog.querySelector('form button');
+    this.cancelButton.addEventListener('click', () => this.cancel());
+    // Closed by its button or by Escape, the dialog stops its sweep.
+    dialog.addEventListener('close', () => {
+      this.stop();
+      this.onToggle();
+    });
+  }
+
+  isOpen() {
+    return this.dialog.open;
   }
 
   // Sweeps the thickness and variation of inputs and shows the charts, or
-  // why there are none.
+  // why there are none; a sweep still running is given up.
   show(inputs) {
-    const busy = document.createElement('p');
-    busy.textContent = this.core.stepCaptions().sweepProgress;
-    this.area.replaceChildren(busy);
+    this.stop();
+    this.bar.removeAttribute('value');
+    this.progress.hidden = false;
     this.area.setAttribute('aria-busy', 'true');
-    if (!this.dialog.open) this.dialog.showModal();
-    // The dialog shows before the sweep takes the page's thread.
-    requestAnimationFrame(() => setTimeout(() => {
-      const sweep = this.core.sweepCharts(inputs, this.separator.codePointAt(0));
-      if (sweep.refusal) {
-        const refusal = document.createElement('p');
-        refusal.textContent = sweep.refusal;
-        this.area.replaceChildren(refusal);
+    if (!this.dialog.open) {
+      this.dialog.showModal();
+      this.onToggle();
+    }
+    this.cancelButton.focus();
+    this.worker = new Worker(new URL('./sweepworker.js', import.meta.url), { type: 'module' });
+    this.worker.addEventListener('message', ({ data }) => {
+      if ('charts' in data) {
+        this.finish(data.charts);
       } else {
-        const width = Math.max(260, Math.min(900, this.area.clientWidth));
-        this.area.replaceChildren(...sweep.charts.map((chart) => chartFigure(sweep, chart, width)));
+        this.bar.max = data.total;
+        this.bar.value = data.done;
       }
-      this.area.setAttribute('aria-busy', 'false');
-    }));
+    });
+    // A worker that cannot load or run says why in the dialog.
+    this.worker.addEventListener('error', (event) => this.finish({ refusal: event.message }));
+    this.worker.postMessage({ inputs, separator: this.separator.codePointAt(0) });
+  }
+
+  // Shows the charts of a sweep, or its refusal.
+  finish(sweep) {
+    this.stop();
+    if (sweep.refusal) {
+      const refusal = document.createElement('p');
+      refusal.textContent = sweep.refusal;
+      this.area.replaceChildren(refusal);
+    } else {
+      const width = Math.max(260, Math.min(900, this.area.clientWidth));
+      this.area.replaceChildren(...sweep.charts.map((chart) => chartFigure(sweep, chart, width)));
+    }
+  }
+
+  // Stops the sweep, leaving the charts before it; with none, the dialog
+  // closes.
+  cancel() {
+    this.stop();
+    if (this.area.childElementCount === 0) this.dialog.close();
+  }
+
+  close() {
+    if (this.dialog.open) this.dialog.close();
+  }
+
+  // Ends the sweep running, if any, and hides its progress; the focus it
+  // had goes to the dialog's Close.
+  stop() {
+    if (!this.worker) return;
+    this.worker.terminate();
+    this.worker = null;
+    const focused = this.progress.contains(document.activeElement);
+    this.progress.hidden = true;
+    this.area.setAttribute('aria-busy', 'false');
+    if (focused && this.dialog.open) this.closeButton.focus();
   }
 }
