@@ -17,7 +17,6 @@ import json
 import re
 import subprocess
 import sys
-import time
 
 import page_test
 from page_test import SKIPPED
@@ -345,7 +344,7 @@ class SweepChart(Panels):
         self.assertFalse(self.box("sweep-dialog").is_displayed())
 
     # A thickness whose sweep takes about a second in the page (its bands
-    # hold some three million cells): long enough to be stopped.
+    # hold some three million cells).
     LONG = "30000"
     # 71 directions, each by the three methods.
     DRAWINGS = 213
@@ -357,6 +356,27 @@ class SweepChart(Panels):
         button = self.box("sweep-button")
         self.driver.execute_script("arguments[0].focus();", button)
         button.send_keys(Keys.ENTER)
+
+    def hold_sweep_results(self):
+        """Keeps the charts that a sweep's worker sends from the page until
+        release_sweep_results, so that a sweep runs for as long as the test
+        needs on any machine; its progress still comes as it is told."""
+        self.driver.execute_script("""
+            const Original = window.Worker;
+            window.heldSweepResults = [];
+            window.Worker = class extends Original {
+              addEventListener(type, listener, options) {
+                if (type !== 'message') return super.addEventListener(type, listener, options);
+                return super.addEventListener('message', (event) => {
+                  if ('charts' in event.data) window.heldSweepResults.push(() => listener(event));
+                  else listener(event);
+                }, options);
+              }
+            };""")
+
+    def release_sweep_results(self):
+        return self.driver.execute_script(
+            "const held = window.heldSweepResults.splice(0); held.forEach((send) => send()); return held.length;")
 
     def wait_for_progress(self):
         """Waits until the sweep has told some progress; the bar's value
@@ -373,12 +393,16 @@ class SweepChart(Panels):
         before = self.subtitles()
         self.button("Close").click()
         self.type_into("step-thickness", self.LONG)
+        self.hold_sweep_results()
         self.open_sweep()
         label = self.driver.execute_script("return document.getElementById('sweep-bar').labels[0].textContent;")
         self.assertEqual(label, "Drawing the sweep\u2026")
-        done, total = self.wait_for_progress()
+        _, total = self.wait_for_progress()
         self.assertEqual(total, self.DRAWINGS)
-        self.assertLess(done, total)
+        self.assertEqual(self.box("sweep-charts").get_attribute("aria-busy"), "true")
+        # The sweep finishes, its charts held back: the page still waits.
+        WebDriverWait(self.driver, 60).until(
+            lambda driver: driver.execute_script("return window.heldSweepResults.length;") == 1)
         self.assertEqual(self.box("sweep-charts").get_attribute("aria-busy"), "true")
         # Cancel has the focus, and Space presses it.
         cancel = self.driver.switch_to.active_element
@@ -387,23 +411,24 @@ class SweepChart(Panels):
         self.assertFalse(self.box("sweep-progress").is_displayed())
         self.assertEqual(self.box("sweep-charts").get_attribute("aria-busy"), "false")
         self.assertEqual(self.subtitles(), before)
-        # The sweep stopped: the time it would have taken brings no chart.
-        time.sleep(2)
+        # What the stopped sweep had finished brings no chart.
+        self.assertEqual(self.release_sweep_results(), 1)
         self.assertEqual(self.subtitles(), before)
         self.assertTrue(self.box("sweep-dialog").is_displayed())
 
     def test_the_page_answers_a_click_while_the_sweep_runs(self):
         self.open_step("perp", "4  2", "20  8", self.LONG)
+        self.hold_sweep_results()
         self.box("sweep-button").click()
         first, total = self.wait_for_progress()
         # The page takes the sweep's progress as it comes.
         WebDriverWait(self.driver, 30, poll_frequency=0.01).until(
             lambda driver: int(self.box("sweep-bar").get_attribute("value")) > first)
-        done = int(self.box("sweep-bar").get_attribute("value"))
-        self.assertLess(done, total)
+        self.assertLessEqual(int(self.box("sweep-bar").get_attribute("value")), total)
         # Cancel with no chart before closes the dialog.
         self.box("sweep-cancel").click()
         self.assertFalse(self.box("sweep-dialog").is_displayed())
+        self.release_sweep_results()
         self.assertFalse(self.driver.find_elements(By.CSS_SELECTOR, ".sweep-chart"))
         WebDriverWait(self.driver, 5).until(lambda driver: "sweep=0" in driver.current_url)
 

@@ -106,8 +106,11 @@ export class SweepChart {
       this.onToggle();
     }
     this.cancelButton.focus();
-    this.worker = new Worker(new URL('./sweepworker.js', import.meta.url), { type: 'module' });
-    this.worker.addEventListener('message', ({ data }) => {
+    const worker = new Worker(new URL('./sweepworker.js', import.meta.url), { type: 'module' });
+    this.worker = worker;
+    // What a sweep given up still sends is not shown.
+    worker.addEventListener('message', ({ data }) => {
+      if (this.worker !== worker) return;
       if ('charts' in data) {
         this.finish(data.charts);
       } else {
@@ -116,8 +119,10 @@ export class SweepChart {
       }
     });
     // A worker that cannot load or run says why in the dialog.
-    this.worker.addEventListener('error', (event) => this.finish({ refusal: event.message }));
-    this.worker.postMessage({ inputs, separator: this.separator.codePointAt(0) });
+    worker.addEventListener('error', (event) => {
+      if (this.worker === worker) this.finish({ refusal: event.message });
+    });
+    worker.postMessage({ inputs, separator: this.separator.codePointAt(0) });
   }
 
   // Shows the charts of a sweep, or its refusal.
