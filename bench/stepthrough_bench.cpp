@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
+#include <QMouseEvent>
 
 #include "raster/drawingmethod.h"
 #include "stepwin/qt/stepgridview.h"
@@ -42,24 +42,36 @@ struct ShownWindow {
     StepThroughWindow window{U'.'};
 };
 
-// Zoom 0 keeps the zoom that fits the drawing.
-void dragEnd(benchmark::State& state, std::u32string at, QString movedTo, double zoom) {
+// The pointer's button pressed, moved or let go at a point of the grid view.
+void sendMouse(StepGridView* view, QEvent::Type type, GridPoint at) {
+    const QPointF point = view->widgetPoint(at);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, view->viewport()->mapToGlobal(point), Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+}
+
+// A drag of the end point by one grid point to the right and back, each
+// move traced and painted as the window does while the pointer moves; zoom
+// 0 keeps the zoom that fits the drawing.
+void dragEnd(benchmark::State& state, std::u32string at, GridPoint end, double zoom) {
     ShownWindow shown(at);
-    if (zoom > 0) shown.window.gridView()->setZoom(zoom);
+    StepGridView* view = shown.window.gridView();
+    if (zoom > 0) view->setZoom(zoom);
     // The picture's first painting at this zoom draws every number in view
     // for the text cache; a drag paints again and again after it.
     shown.paint();
-    QLineEdit* end = shown.window.endEdit();
-    const QString back = QString::fromStdU32String(at);
-    bool moved = false;
+    sendMouse(view, QEvent::MouseButtonPress, end);
+    const GridPoint moved{static_cast<std::int16_t>(end.x + 1), end.y};
+    bool away = false;
     for (auto _ : state) {
-        // What a drag by one grid point does: a new end, traced and painted.
-        end->setText(moved ? back : movedTo);
-        moved = !moved;
+        sendMouse(view, QEvent::MouseMove, away ? end : moved);
+        away = !away;
         shown.paint();
     }
+    sendMouse(view, QEvent::MouseButtonRelease, away ? moved : end);
     state.counters["cells"] = static_cast<double>(shown.window.tracedLine().trace.cells.size());
-    state.counters["zoom"] = shown.window.gridView()->zoom();
+    state.counters["zoom"] = view->zoom();
 }
 
 // Zoom 0 keeps the zoom that fits the drawing, 1/6.
@@ -126,9 +138,9 @@ void tracedWalk(benchmark::State& state, DrawingMethod method) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", QStringLiteral("151  40"), 0.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", QStringLiteral("481  130"), 0.0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(dragEnd, 10kZoom1, U"480  130", QStringLiteral("481  130"), 1.0)
+BENCHMARK_CAPTURE(dragEnd, 3207, U"150  40", GridPoint{150, 40}, 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 10k, U"480  130", GridPoint{480, 130}, 0.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(dragEnd, 10kZoom1, U"480  130", GridPoint{480, 130}, 1.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stepForward, fit, 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stepBack, fit, 0.0)->Unit(benchmark::kMillisecond);

@@ -523,7 +523,9 @@ void StepGridView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StepGridView::mouseReleaseEvent(QMouseEvent*) {
+    const bool point = draggingPoint();
     drag_ = Drag::none;
     dragPoint_.reset();
     viewport()->unsetCursor();
+    if (point) emit pointDragEnded();
 }

@@ -55,11 +55,15 @@ public:
 
     // Where the centre of grid point p is shown, in widget coordinates.
     QPoint widgetPoint(GridPoint p) const;
+    // Whether an end point is being dragged.
+    bool draggingPoint() const { return drag_ == Drag::start || drag_ == Drag::end; }
 
 signals:
     // An end point was dragged to another grid point.
     void startMoved(GridPoint p);
     void endMoved(GridPoint p);
+    // The drag of an end point ended.
+    void pointDragEnded();
     void zoomChanged();
 
 protected:

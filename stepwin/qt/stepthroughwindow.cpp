@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -249,6 +250,13 @@ void StepThroughWindow::createControls() {
     connect(timeline_, &StepTimeline::positionChanged, this, &StepThroughWindow::showPosition);
     connect(view_, &StepGridView::startMoved, this, [this](GridPoint p) { moveEndPoint(true, p); });
     connect(view_, &StepGridView::endMoved, this, [this](GridPoint p) { moveEndPoint(false, p); });
+    // As in the page, 150 ms without a move counts as a rest.
+    detailsTimer_.setSingleShot(true);
+    detailsTimer_.setInterval(150);
+    connect(&detailsTimer_, &QTimer::timeout, this, &StepThroughWindow::showWalkDetails);
+    connect(view_, &StepGridView::pointDragEnded, this, [this] {
+        if (detailsTimer_.isActive()) showWalkDetails();
+    });
     connect(view_, &StepGridView::zoomChanged, this, [this] { zoomLabel_->setText(view_->zoomText()); });
     connect(plot_, &ErrorPlotView::positionChosen, timeline_, &StepTimeline::setPosition);
     connect(runs_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
@@ -429,17 +437,31 @@ void StepThroughWindow::redraw() {
     for (const TraceRun& run : traced_.trace.runs)
         if (run.cellCount > 0) runStarts.push_back(run.firstCell);
     const int cellCount = static_cast<int>(traced_.trace.cells.size());
+    if (view_->draggingPoint())
+        detailsTimer_.start();
+    else
+        fillWalkDetails();
+    timeline_->setCells(cellCount, std::move(runStarts));
+    if (atEnd) timeline_->last();
+    view_->lineChanged(timeline_->position());
+    updateOverlay();
+    showPosition(timeline_->position());
+}
+
+void StepThroughWindow::fillWalkDetails() {
+    detailsTimer_.stop();
     filling_ = true;
     runsModel_->setLine(traced_);
     // The rows in view decide the widths, so more columns fit.
     runs_->resizeColumnsToContents();
     filling_ = false;
-    timeline_->setCells(cellCount, std::move(runStarts));
-    if (atEnd) timeline_->last();
-    view_->lineChanged(timeline_->position());
     plot_->setPlot(errorPlot(traced_));
-    updateOverlay();
-    showPosition(timeline_->position());
+}
+
+void StepThroughWindow::showWalkDetails() {
+    fillWalkDetails();
+    const int shown = timeline_->position();
+    if (shown > 0 && !rowChosen_) showRunOf(shown - 1);
 }
 
 void StepThroughWindow::updateOverlay() {

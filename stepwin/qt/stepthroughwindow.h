@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "platform/qt/qttextrenderer.h"
@@ -103,6 +104,10 @@ private:
     ThickLine thickLine() const;
     // Reads the controls, traces their line and shows it.
     void redraw();
+    // Fills the runs table and the error-terms chart with the line's walk;
+    // and shows them, the current cell's run chosen, after a drag.
+    void fillWalkDetails();
+    void showWalkDetails();
     void showPosition(int shown);
     void showListing(int shown);
     // Writes the whole listing.
@@ -138,6 +143,9 @@ private:
     QLabel* capNote_ = nullptr;
     GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;
+    // While an end point is dragged, the runs table and the chart follow
+    // once the drag rests or ends.
+    QTimer detailsTimer_;
     DecisionTableModel* runsModel_ = nullptr;
     QAction* fill_ = nullptr;
     QAction* idealBand_ = nullptr;

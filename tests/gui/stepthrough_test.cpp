@@ -28,6 +28,8 @@
 #include "refusedsave.h"
 #include "mainwin/qt/picturemenu.h"
 #include "shownwindow.h"
+#include "stepwin/decisions.h"
+#include "stepwin/qt/errorplotview.h"
 #include "stepwin/qt/stepexport.h"
 #include "stepwin/qt/stepgridview.h"
 #include "stepwin/qt/stepthroughlauncher.h"
@@ -209,8 +211,13 @@ TEST_F(StepThroughTest, DraggingTheEndCellMovesTheEndAndRedraws) {
     sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
     sendMouse(viewport, QEvent::MouseMove, view->widgetPoint({21, 9}), Qt::LeftButton);
     sendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
+    // The grid follows every move; the runs table and the chart may wait
+    // for the drag to rest, and follow at the latest when it ends.
+    EXPECT_EQ(window->tracedLine().trace.cells.size(), 19u);
     sendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
     EXPECT_EQ(window->endEdit()->text(), "22  10");
+    EXPECT_EQ(window->runsTable()->model()->rowCount(), decisionRowCount(window->tracedLine()));
+    EXPECT_EQ(window->errorPlotView()->plot().cellCount(), 19u);
     // The thin line now has 19 columns, all shown; the last cell is the new end.
     EXPECT_EQ(window->tracedLine().trace.cells.size(), 19u);
     EXPECT_EQ(window->decision("Grid point"), "(22, 10)");
