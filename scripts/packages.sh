@@ -32,9 +32,11 @@ THICKLINE_FUZZ_PACKAGES=(
 )
 
 # The web page: the core built for WebAssembly with Debian's emscripten,
-# whose tools run under node and need its packaged modules (acorn).
+# whose tools run under node and need its packaged modules (acorn); giflib
+# built from Debian's source package of the version libgif-dev holds, which
+# dpkg-dev's dpkg-source unpacks.
 THICKLINE_WEB_PACKAGES=(
-    cmake ninja-build emscripten libboost-dev
+    cmake ninja-build emscripten libboost-dev libgif-dev dpkg-dev
 )
 
 # The page's browser test: headless chromium through WebDriver, and the

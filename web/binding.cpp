@@ -29,6 +29,7 @@
 #include "stepwin/stepoverlay.h"
 #include "stepwin/stepzooms.h"
 #include "stepwin/walklisting.h"
+#include "web/inputsobject.h"
 #include "web/page.h"
 #include "web/steppage.h"
 
@@ -55,14 +56,6 @@ val inputsObject(const StepTexts& inputs) {
 }
 
 val shownInputs(const Page& page) { return inputsObject(page.shownInputs()); }
-
-// The texts of a plain object as inputsObject makes them, with a method.
-StepTexts stepTexts(val inputs, DrawingMethod method) {
-    return {inputs["start"].as<std::u32string>(),     inputs["end"].as<std::u32string>(),
-            inputs["thickness"].as<std::u32string>(), inputs["variation"].as<std::u32string>(),
-            inputs["pattern"].as<int>(),              inputs["startPointsOnly"].as<bool>(),
-            method};
-}
 
 template <typename Items, typename Convert>
 val arrayOf(const Items& items, Convert convert) {

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The page's scripts give the module textWidth and drawText (canvastext.js).
+// The page's scripts give the module textWidth, fontBox and drawText
+// (canvastext.js).
 // Texts cross as code points; colours as 0x00BBGGRR.
 EM_JS(int, pageTextWidth, (const char32_t* text, int length, const char* face, int em), {
     const codes = HEAPU32.subarray(text >> 2, (text >> 2) + length);
@@ -20,9 +21,21 @@ EM_JS(void, pageDrawText,
                     UTF8ToString(face), em, colour, box);
 });
 
+EM_JS(void, pageFontBox, (const char* face, int em, int* box), {
+    const [ascent, height] = Module.fontBox(UTF8ToString(face), em);
+    HEAP32[box >> 2] = ascent;
+    HEAP32[(box >> 2) + 1] = height;
+});
+
 int CanvasTextRenderer::textWidth(std::u32string_view text, const CanvasFont& font) {
     return pageTextWidth(text.data(), static_cast<int>(text.size()), font.name.c_str(),
                          emPixels(font.size));
+}
+
+CanvasTextRenderer::FontBox CanvasTextRenderer::fontBox(const CanvasFont& font) {
+    int box[2] = {0, 0};
+    pageFontBox(font.name.c_str(), emPixels(font.size), box);
+    return {box[0], box[1]};
 }
 
 void CanvasTextRenderer::drawText(Bitmap& bitmap, int x, int y, std::u32string_view text,

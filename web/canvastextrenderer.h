@@ -10,4 +10,12 @@ public:
     int textWidth(std::u32string_view text, const CanvasFont& font) override;
     void drawText(Bitmap& bitmap, int x, int y, std::u32string_view text, const CanvasFont& font,
                   Colour boxColour) override;
+
+    // The box the page draws a text on, as high as the face and with its
+    // baseline at the face's ascent, in pixels.
+    struct FontBox {
+        int ascent;
+        int height;
+    };
+    FontBox fontBox(const CanvasFont& font);
 };

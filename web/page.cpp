@@ -1,6 +1,8 @@
 #include "web/page.h"
 
 #include "mainwin/inputreading.h"
+#include "web/freshform.h"
+#include "web/svgdocument.h"
 
 namespace {
 
@@ -17,18 +19,15 @@ StepTexts formTexts(const FormControls& controls, DrawingMethod method) {
 
 Page::Page(char32_t decimalSeparator)
     : separator_(decimalSeparator), controls_(text_), form_(controls_, decimalSeparator) {
+    // The picture's operations are kept for its SVG.
+    controls_.imageSurface().keepOperations();
     form_.FormCreate();
     form_.FormShow();
     shown_ = formTexts(controls_, kFirstStepMethod);
 }
 
 PageClick Page::click(const StepTexts& inputs) {
-    controls_.typeText(EditBox::startedbx, inputs.start);
-    controls_.typeText(EditBox::endedbx, inputs.end);
-    controls_.typeText(EditBox::thickedbx, inputs.thickness);
-    controls_.typeText(EditBox::tvaredbx, inputs.variation);
-    controls_.setPatternIndex(inputs.patternIndex);
-    controls_.setStartPointsOnly(inputs.startPointsOnly);
+    typeTexts(controls_, inputs);
     controls_.clearMessage();
     // The texts as the edit boxes took them, read once for the drawing and
     // its notes.
@@ -44,4 +43,11 @@ PageClick Page::click(const StepTexts& inputs) {
     if (!result.drawn) typed.method = DrawingMethod::ThinLine;
     result.notes = readStepTexts(typed, read, separator_).notes;
     return result;
+}
+
+std::string Page::pictureSvg() {
+    const ImageSurface& image = controls_.imageSurface();
+    SvgDocument svg(image.width(), image.height(), text_);
+    image.paintPicture(svg);
+    return svg.text();
 }

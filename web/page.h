@@ -31,6 +31,9 @@ public:
 
     const Bitmap& picture() { return *controls_.imageSurface().bitmap(); }
 
+    // The picture as SVG, as the window's Save Picture As writes it.
+    std::string pictureSvg();
+
 private:
     char32_t separator_;
     CanvasTextRenderer text_;

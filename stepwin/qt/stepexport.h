@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <functional>
 #include <optional>
 
+#include "animation/stepanimation.h"
 #include "trace/tracedline.h"
 
 // The Step Through window's picture of traced, the whole grid with its first
@@ -12,13 +12,9 @@
 QByteArray stepPictureAsPng(const TracedLine& traced, int shown);
 QByteArray stepPictureAsSvg(const TracedLine& traced, int shown);
 
-// Told before each frame how many of the frames are done; returning false
-// stops the work.
-using ExportProgress = std::function<bool(long long done, long long total)>;
-
 // The walk's animation on that picture, a frame per cell or per run, each
 // frameMs long and the last held; empty when the picture has more than 256
 // colours or is too large; nothing when progress stopped it.
 std::optional<QByteArray> stepAnimationAsGif(const TracedLine& traced, bool framePerRun, int frameMs,
-                                             const ExportProgress& progress = {});
+                                             const AnimationProgress& progress = {});
 

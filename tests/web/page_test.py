@@ -30,7 +30,7 @@ CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
 try:
-    from PIL import Image
+    from PIL import Image, ImageChops, ImageDraw
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
     from selenium.common.exceptions import TimeoutException
@@ -219,14 +219,21 @@ class PageTest(unittest.TestCase):
         return canvas.resize((width, height), Image.NEAREST)
 
     def assert_picture(self, name, expected, cells):
-        actual = self.picture_pixels()
+        self.assert_pixels(name, self.picture_pixels(), expected, text_boxes(cells))
+
+    def assert_pixels(self, name, actual, expected, boxes):
+        """actual's pixels equal expected's outside the boxes; on a
+        difference both pictures are kept for a look."""
         self.assertEqual(actual.size, expected.size)
-        masked = set()
-        for left, top, right, bottom in text_boxes(cells):
-            masked.update((x, y) for x in range(left, right) for y in range(top, bottom))
-        differ = [(x, y) for y in range(expected.size[1]) for x in range(expected.size[0])
-                  if (x, y) not in masked and actual.getpixel((x, y)) != expected.getpixel((x, y))]
-        if differ:
+        # The pixels that differ, black where they agree and in the boxes.
+        difference = ImageChops.difference(actual, expected)
+        mask = ImageDraw.Draw(difference)
+        for left, top, right, bottom in boxes:
+            mask.rectangle((left, top, right - 1, bottom - 1), fill=(0, 0, 0))
+        differ = []
+        if difference.getbbox():
+            differ = [(x, y) for y in range(expected.size[1]) for x in range(expected.size[0])
+                      if difference.getpixel((x, y)) != (0, 0, 0)]
             folder = os.path.join(os.getcwd(), "web-test-pictures")
             os.makedirs(folder, exist_ok=True)
             actual.save(os.path.join(folder, f"{name}-page.png"))

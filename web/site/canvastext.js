@@ -28,6 +28,16 @@ export function textWidth(text, face, em) {
   return Math.round(measure(text, face, em).width);
 }
 
+// The ascent and the height of the box a text of the face is drawn on.
+function boxOf(metrics) {
+  const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
+  return [ascent, ascent + Math.ceil(metrics.fontBoundingBoxDescent)];
+}
+
+export function fontBox(face, em) {
+  return boxOf(measure('0', face, em));
+}
+
 // A text as the browser draws it, box and glyphs, with a margin of em
 // pixels around its box: RGBA pixels of w x h, kept for the next time the
 // same text is drawn in the same font and colours (every grid label, every
@@ -42,8 +52,7 @@ function drawing(text, face, em, colour, box) {
   if (drawn) return drawn;
   const metrics = measure(text, face, em);
   const boxWidth = Math.round(metrics.width);
-  const ascent = Math.ceil(metrics.fontBoundingBoxAscent);
-  const boxHeight = ascent + Math.ceil(metrics.fontBoundingBoxDescent);
+  const [ascent, boxHeight] = boxOf(metrics);
   // Room for glyphs that reach out of their box.
   const margin = em;
   const w = boxWidth + 2 * margin;

@@ -2,10 +2,11 @@
 // view, and draws what the address asks for.
 import createCore from './thickline-core.js';
 import { addressOf, readAddress } from './address.js';
-import { textWidth, drawText } from './canvastext.js';
+import { textWidth, fontBox, drawText } from './canvastext.js';
 import {
   buildControls, fillInputs, readInputs, showFailure, showMessage, showNotes, showSeparator,
 } from './controls.js';
+import { drawingExports, stepExports } from './exports.js';
 import { decimalSeparator } from './language.js';
 import { followDensity, showPicture } from './picture.js';
 import { StepView } from './step.js';
@@ -14,7 +15,7 @@ import { tabs } from './steppanel.js';
 const canvas = document.getElementById('picture');
 
 async function start() {
-  const core = await createCore({ textWidth, drawText });
+  const core = await createCore({ textWidth, fontBox, drawText });
   const languages = navigator.languages?.length ? navigator.languages : [navigator.language];
   const separator = decimalSeparator(languages);
   showSeparator(separator, languages);
@@ -27,8 +28,13 @@ async function start() {
   // opens with.
   let lastMethod = core.firstStepMethod();
 
+  // What the last drawing button drew, which the drawing view saves.
+  let drawn = null;
+  const enableExports = drawingExports(core, () => page, () => drawn, separator, showMessage);
   const draw = (method) => {
     lastMethod = method;
+    drawn = { ...readInputs(), method };
+    enableExports(true);
     const clicked = page.click(method, readInputs());
     showPicture(canvas, page.picture());
     if (!clicked) return;
@@ -41,6 +47,7 @@ async function start() {
   const step = new StepView(core, separator, (inputs, position, options) => {
     window.history.replaceState(null, '', addressOf(inputs, inputs.method, { position, options }));
   });
+  stepExports(core, step, showMessage);
   // Opening Step Through fills its inputs afresh from the drawing's.
   const showView = tabs(document.getElementById('views'), (tab) => {
     if (tab.id === 'step-tab') {
@@ -55,6 +62,8 @@ async function start() {
   const showAddress = () => {
     page?.delete();
     page = new core.Page(separator.codePointAt(0));
+    drawn = null;
+    enableExports(false);
     const { inputs, method, step: stepView } = readAddress(window.location.search);
     fillInputs({ ...page.shownInputs(), ...inputs });
     showNotes([]);
@@ -85,6 +94,8 @@ async function start() {
   window.addEventListener('popstate', showAddress);
   followDensity(canvas);
   showAddress();
+  // The page is ready: what its load time is measured to.
+  performance.mark('thickline-ready');
 }
 
 start().catch((error) => {
