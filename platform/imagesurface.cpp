@@ -19,6 +19,12 @@ void ImageSurface::mirrorTo(PaintingDevice& device) {
     drawing.canvas.setDevice(*drawing.mirror);
 }
 
+void ImageSurface::stopMirroring() {
+    if (!drawing_ || !drawing_->mirror) return;
+    drawing_->canvas.setDevice(drawing_->log);
+    drawing_->mirror.reset();
+}
+
 const Bitmap* ImageSurface::bitmap() const {
     return drawing_ ? &drawing_->bitmap.bitmap() : nullptr;
 }

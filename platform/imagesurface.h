@@ -22,8 +22,10 @@ public:
     void setWidth(int width) { width_ = width; }
     void setHeight(int height) { height_ = height; }
 
-    // From now on also paints every operation on device.
+    // From now on also paints every operation on device, until
+    // stopMirroring.
     void mirrorTo(PaintingDevice& device);
+    void stopMirroring();
 
     // Called after every painting operation on the bitmap, from the first on.
     void setChangeObserver(std::function<void()> changed);

@@ -10,16 +10,14 @@
 #include <thread>
 #include <unistd.h>
 
+#include "animation/drawingframes.h"
 #include "animation/framefolder.h"
 #include "animation/gifanimation.h"
 #include "animation/pngframes.h"
-#include "grid/gridpainters.h"
 #include "json/tracejson.h"
 #include "mainwin/drawingform.h"
-#include "platform/boundsdevice.h"
 #include "render/progressline.h"
 #include "render/startedform.h"
-#include "trace/tracereplay.h"
 
 namespace {
 
@@ -61,8 +59,8 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
     DrawingForm& form = started.form;
     const bool accepted = form.ReadInputs(inputs);
 
-    // The click's own state, from which the replay numbers the cells.
-    DrawState state = form.drawState();
+    // The click's own state, from which the frames number the cells.
+    const DrawState state = form.drawState();
     TracedLine traced;
     if (accepted)
         traced = traceLine(options.method, form.thickLine());
@@ -78,15 +76,7 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         }
     }
     ImageSurface& image = controls.imageSurface();
-    // What each frame's cells reach, so that only that part is compared with
-    // the frame before and compressed again.
-    BoundsDevice reached;
-    image.mirrorTo(reached);
-    GridPainters painters(GridView{state, image});
-    const std::vector<int> counts =
-        accepted ? frameCellCounts(traced.trace, animation.framePer) : std::vector<int>{0};
-    const Bitmap& picture = *image.bitmap();
-    GifAnimation gif(picture.width(), picture.height(), options.scale);
+    GifAnimation gif(image.width(), image.height(), options.scale);
     PngFrames pngFrames(options.scale);
     // A set that cannot be finished is not left in part.
     std::optional<FrameFolder> frames;
@@ -101,25 +91,23 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         if (const auto failure = frames->open()) return failedFrames(*failure);
     }
     ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
-    int shown = -1;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        progress.update(static_cast<long long>(i) + 1, static_cast<long long>(counts.size()));
-        replayCells(traced.trace, painters, shown, counts[i]);
-        shown = counts[i];
-        const PixelRect changed = picture.clip(reached.take()).value_or(PixelRect{});
-        const bool last = i + 1 == counts.size();
+    bool framesEncoded = true;
+    playDrawingFrames(accepted, traced, state, image, animation.framePer,
+                      [&](const Bitmap& picture, PixelRect changed, std::size_t i, std::size_t count) {
+        progress.update(static_cast<long long>(i) + 1, static_cast<long long>(count));
         if (animation.gif)
-            gif.addFrame(picture, last ? heldFrameMs(animation.frameMs) : animation.frameMs, changed);
-        if (!frames) continue;
+            gif.addFrame(picture, i + 1 == count ? heldFrameMs(animation.frameMs) : animation.frameMs, changed);
+        if (!frames) return true;
         const auto png = pngFrames.encode(picture, changed);
         if (!png) {
             err << "thickline-render: cannot encode frame " << i << " as PNG\n";
+            framesEncoded = false;
             return false;
         }
         // A refused frame stops the frames; commit() names the failure.
-        if (!frames->add(frameName(static_cast<int>(i), static_cast<int>(counts.size())).toStdString(), png))
-            break;
-    }
+        return frames->add(frameName(static_cast<int>(i), static_cast<int>(count)).toStdString(), png);
+    });
+    if (!framesEncoded) return false;
     if (frames)
         if (const auto failure = frames->commit()) return failedFrames(*failure);
     if (!animation.gif) return true;

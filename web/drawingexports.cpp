@@ -1,12 +1,10 @@
 #include "web/drawingexports.h"
 
-#include "grid/gridpainters.h"
+#include "animation/drawingframes.h"
 #include "json/analysisjson.h"
 #include "json/drawingjson.h"
 #include "json/tracejson.h"
-#include "platform/boundsdevice.h"
 #include "raster/paintrecorder.h"
-#include "trace/tracereplay.h"
 #include "web/canvastextrenderer.h"
 #include "web/freshform.h"
 
@@ -50,25 +48,13 @@ GifAnimation::Result drawingAnimation(const StepTexts& texts, char32_t decimalSe
                                       TextRenderer& text, FramePer per, int frameMs) {
     FreshForm fresh(texts, decimalSeparator, text);
     const FormTrace traced = traceOf(fresh, texts.method);
-    // The cells are numbered from the reading's own state.
-    DrawState state = fresh.form.drawState();
     ImageSurface& image = fresh.controls.imageSurface();
-    // What each frame's cells reach, so that only that part is compared
-    // with the frame before.
-    BoundsDevice reached;
-    image.mirrorTo(reached);
-    GridPainters painters(GridView{state, image});
-    const std::vector<int> counts =
-        traced.accepted ? frameCellCounts(traced.traced.trace, per) : std::vector<int>{0};
-    const Bitmap& picture = *image.bitmap();
-    GifAnimation gif(picture.width(), picture.height());
-    int shown = -1;
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        replayCells(traced.traced.trace, painters, shown, counts[i]);
-        shown = counts[i];
-        const std::optional<PixelRect> changed = picture.clip(reached.take());
-        gif.addFrame(picture, i + 1 == counts.size() ? heldFrameMs(frameMs) : frameMs,
-                     changed.value_or(PixelRect{}));
-    }
+    GifAnimation gif(image.width(), image.height());
+    // The cells are numbered from the reading's own state.
+    playDrawingFrames(traced.accepted, traced.traced, fresh.form.drawState(), image, per,
+                      [&](const Bitmap& shown, PixelRect changed, std::size_t index, std::size_t count) {
+                          gif.addFrame(shown, index + 1 == count ? heldFrameMs(frameMs) : frameMs, changed);
+                          return true;
+                      });
     return gif.encode();
 }
