@@ -1,7 +1,6 @@
 #include "animation/framefolder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -134,21 +133,12 @@ std::optional<FrameFolder::Failure> FrameFolder::stopWriters() {
 }
 
 std::optional<FrameFolder::Failure> FrameFolder::flush() {
-    std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> flushers;
-    for (int i = 0; i < writerCount_; ++i)
-        flushers.emplace_back([&] {
-            for (std::size_t at; (at = next++) < written_.size();) {
-                const std::string& name = written_[at];
-                const int fd = openat(temporaryFd_, name.c_str(), O_RDONLY | O_CLOEXEC);
-                const int error = fd < 0 ? errno : fdatasync(fd) == 0 ? 0 : errno;
-                if (fd >= 0) close(fd);
-                if (error) fail({pathOf(name), reasonOf(error)});
-            }
-        });
-    flushers.clear();
-    if (failure_) return failure_;
-    if (const auto failure = syncFolder(temporary_)) return Failure{folder_, *failure};
+    // One flush of the file system that holds the temporary folder puts
+    // every file and the folder itself on the disk, where a flush of each
+    // file costs a journal commit each; it reports the files' write-back
+    // errors as well (Linux 5.8 and later). Nothing is in place before
+    // this returns, so a crash meanwhile leaves only the hidden folder.
+    if (syncfs(temporaryFd_) != 0) return Failure{folder_, reasonOf(errno)};
     return std::nullopt;
 }
 
