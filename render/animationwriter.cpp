@@ -18,6 +18,7 @@
 #include "mainwin/drawingform.h"
 #include "render/progressline.h"
 #include "render/startedform.h"
+#include "render/stopsignals.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
     bool framesEncoded = true;
     playDrawingFrames(accepted, traced, state, image, animation.framePer,
                       [&](const Bitmap& picture, PixelRect changed, std::size_t i, std::size_t count) {
+        // A stop signal ends the frames here; the set is then abandoned.
+        if (stopSignal() != 0) return false;
         progress.update(static_cast<long long>(i) + 1, static_cast<long long>(count));
         if (animation.gif)
             gif.addFrame(picture, i + 1 == count ? heldFrameMs(animation.frameMs) : animation.frameMs, changed);
@@ -107,11 +110,12 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         // A refused frame stops the frames; commit() names the failure.
         return frames->add(frameName(static_cast<int>(i), static_cast<int>(count)).toStdString(), png);
     });
-    if (!framesEncoded) return false;
+    if (!framesEncoded || stopSignal() != 0) return false;
     if (frames)
         if (const auto failure = frames->commit()) return failedFrames(*failure);
     if (!animation.gif) return true;
     const GifAnimation::Result encoded = gif.encode();
+    if (stopSignal() != 0) return false;
     if (encoded.error) {
         err << "thickline-render: cannot write " << *animation.gif << ": "
             << QString::fromStdString(*encoded.error) << "\n";

@@ -19,6 +19,8 @@ using FileWriter = std::function<bool(const std::optional<QString>& path, const 
 // picture), and the trace as JSON. The frames go into a folder that holds
 // no numbered frames yet, as one set: a failed frame stops them and leaves
 // none. False, with the reason on err, when an animation or its frames
-// could not be made; the other files' failures go through write.
+// could not be made; the other files' failures go through write. False,
+// with nothing written and no temporary file left, when a stop signal
+// arrived meanwhile.
 bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
                     char32_t localeSeparator, const FileWriter& write, QTextStream& err);

@@ -12,10 +12,12 @@
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
+#include "render/stopsignals.h"
 
 int main(int argc, char* argv[]) {
     reserveStandardDescriptors();
     failWritesBeyondFileSizeLimit();
+    catchStopSignals();
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();
@@ -47,5 +49,10 @@ int main(int argc, char* argv[]) {
         }
         options.png = QStringLiteral("-");
     }
-    return runRenderer(options, localeSeparator, err);
+    const int status = runRenderer(options, localeSeparator, err);
+    if (const int signal = stopSignal()) {
+        err.flush();
+        endByStopSignal(signal);
+    }
+    return status;
 }
