@@ -76,19 +76,19 @@ std::optional<FrameFolder::Failure> FrameFolder::open() {
 
 bool FrameFolder::add(std::string name, Data data) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] {
+    roomFreed_.wait(lock, [this] {
         return failure_ || queue_.size() < kQueuedPerWriter * static_cast<std::size_t>(writerCount_);
     });
     if (failure_) return false;
     queue_.push_back({std::move(name), std::move(data)});
-    changed_.notify_all();
+    jobQueued_.notify_one();
     return true;
 }
 
 void FrameFolder::fail(Failure failure) {
     const std::lock_guard lock(mutex_);
     if (!failure_) failure_ = std::move(failure);
-    changed_.notify_all();
+    roomFreed_.notify_all();
 }
 
 void FrameFolder::write() {
@@ -96,11 +96,11 @@ void FrameFolder::write() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
+            jobQueued_.wait(lock, [this] { return !queue_.empty() || closing_; });
             if (queue_.empty()) return;
             job = std::move(queue_.front());
             queue_.pop_front();
-            changed_.notify_all();
+            roomFreed_.notify_one();
             if (failure_) continue;
         }
         const int fd = openat(temporaryFd_, job.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -126,7 +126,7 @@ std::optional<FrameFolder::Failure> FrameFolder::stopWriters() {
     {
         const std::lock_guard lock(mutex_);
         closing_ = true;
-        changed_.notify_all();
+        jobQueued_.notify_all();
     }
     writers_.clear();  // joins them
     return failure_;

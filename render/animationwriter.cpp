@@ -22,9 +22,6 @@
 
 namespace {
 
-// Frames written at once: a few, since the machine may be shared.
-constexpr unsigned kMaxFrameWriters = 4;
-
 QString frameName(int index, int count) {
     const int digits = std::max(4, static_cast<int>(QString::number(count - 1).size()));
     return QStringLiteral("frame-%1.png").arg(index, digits, 10, QLatin1Char('0'));
@@ -52,6 +49,12 @@ std::optional<QString> framesFolderError(const QString& folder) {
 }
 
 }  // namespace
+
+int frameWriterCount() {
+    // A few, since the machine may be shared.
+    constexpr unsigned kMaxFrameWriters = 4;
+    return static_cast<int>(std::min(kMaxFrameWriters, std::max(1u, std::thread::hardware_concurrency())));
+}
 
 bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
                     char32_t localeSeparator, const FileWriter& write, QTextStream& err) {
@@ -87,8 +90,7 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         return false;
     };
     if (animation.frames) {
-        frames.emplace(QFile::encodeName(QDir::cleanPath(*animation.frames)).toStdString(),
-                       static_cast<int>(std::min(kMaxFrameWriters, std::thread::hardware_concurrency())));
+        frames.emplace(QFile::encodeName(QDir::cleanPath(*animation.frames)).toStdString(), frameWriterCount());
         if (const auto failure = frames->open()) return failedFrames(*failure);
     }
     ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));

@@ -13,6 +13,9 @@
 // reporting a failure itself; false when it could not be written.
 using FileWriter = std::function<bool(const std::optional<QString>& path, const QByteArray& data)>;
 
+// The threads that write the frames' files.
+int frameWriterCount();
+
 // Draws the line of options as the one click does and writes what
 // options.animation asks for: the animated GIF and the numbered PNG frames
 // of the pictures after each frame's cells (the last is the renderer's
