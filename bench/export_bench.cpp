@@ -81,31 +81,52 @@ void renderGifWhole(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+namespace fs = std::filesystem;
+
 // The renderer's --frames of the same drawing: 3208 PNG files written into
-// a fresh folder of the temporary folder and flushed to the disk.
+// a fresh folder of the temporary folder and flushed to the disk; the
+// folder goes with the run.
+class FramesRun {
+public:
+    FramesRun() : options_(gifOptions()) {
+        options_.animation.gif.reset();
+        std::string base = (fs::temp_directory_path() / "thickline-frames-XXXXXX").string();
+        if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for the frames");
+        base_ = base;
+        options_.animation.frames = QFile::decodeName(folder().c_str());
+    }
+    ~FramesRun() { fs::remove_all(base_); }
+    FramesRun(const FramesRun&) = delete;
+    FramesRun& operator=(const FramesRun&) = delete;
+
+    fs::path folder() const { return base_ / "frames"; }
+
+    // Writes the frames; the renderer's messages when it could not.
+    std::optional<std::string> write() {
+        QString errors;
+        QTextStream err(&errors);
+        const FileWriter none = [](const std::optional<QString>&, const QByteArray&) { return true; };
+        if (writeAnimation(options_, inputs_, U'.', none, err)) return std::nullopt;
+        return errors.toStdString();
+    }
+
+private:
+    RenderOptions options_;
+    DrawingInputs inputs_ = clickInputs(options_, U'.');
+    fs::path base_;
+};
+
 void renderFrames(benchmark::State& state) {
-    RenderOptions options = gifOptions();
-    options.animation.gif.reset();
-    namespace fs = std::filesystem;
-    std::string base = (fs::temp_directory_path() / "thickline-frames-XXXXXX").string();
-    if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for the frames");
-    const FileWriter none = [](const std::optional<QString>&, const QByteArray&) { return true; };
-    QString errors;
-    QTextStream err(&errors);
-    const DrawingInputs inputs = clickInputs(options, U'.');
-    const fs::path folder = fs::path(base) / "frames";
+    FramesRun run;
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
-        options.animation.frames = QFile::decodeName(folder.c_str());
-        if (!writeAnimation(options, inputs, U'.', none, err))
-            state.SkipWithError(errors.toStdString().c_str());
+        if (const auto error = run.write()) state.SkipWithError(error->c_str());
         state.PauseTiming();
         bytes = 0;
-        for (const auto& entry : fs::directory_iterator(folder)) bytes += entry.file_size();
-        fs::remove_all(folder);
+        for (const auto& entry : fs::directory_iterator(run.folder())) bytes += entry.file_size();
+        fs::remove_all(run.folder());
         state.ResumeTiming();
     }
-    fs::remove_all(base);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -113,18 +134,9 @@ void renderFrames(benchmark::State& state) {
 // read into memory beforehand, written as one set by the renderer's
 // writers, flushed to the disk and renamed into place.
 void writeFramesFloor(benchmark::State& state) {
-    RenderOptions options = gifOptions();
-    options.animation.gif.reset();
-    namespace fs = std::filesystem;
-    std::string base = (fs::temp_directory_path() / "thickline-frames-XXXXXX").string();
-    if (!mkdtemp(base.data())) throw std::runtime_error("cannot make a folder for the frames");
-    const fs::path folder = fs::path(base) / "frames";
-    options.animation.frames = QFile::decodeName(folder.c_str());
-    const FileWriter none = [](const std::optional<QString>&, const QByteArray&) { return true; };
-    QString errors;
-    QTextStream err(&errors);
-    if (!writeAnimation(options, clickInputs(options, U'.'), U'.', none, err))
-        state.SkipWithError(errors.toStdString().c_str());
+    FramesRun run;
+    if (const auto error = run.write()) state.SkipWithError(error->c_str());
+    const fs::path folder = run.folder();
     std::vector<std::pair<std::string, FrameFolder::Data>> files;
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -144,7 +156,6 @@ void writeFramesFloor(benchmark::State& state) {
         fs::remove_all(folder);
         state.ResumeTiming();
     }
-    fs::remove_all(base);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
