@@ -17,7 +17,6 @@
 int main(int argc, char* argv[]) {
     reserveStandardDescriptors();
     failWritesBeyondFileSizeLimit();
-    catchStopSignals();
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();

@@ -1,8 +1,6 @@
 #include "render/stopsignals.h"
 
-#include <array>
 #include <atomic>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -12,26 +10,27 @@ namespace {
 std::atomic<int> arrived{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr std::array kStopSignals{SIGINT, SIGTERM, SIGHUP};
-
 extern "C" void noteStopSignal(int signal) {
     arrived.store(signal);
 }
 
 }  // namespace
 
-void catchStopSignals() {
-    for (const int signal : kStopSignals) {
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+StopSignalCatch::StopSignalCatch() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (sigaction(kSignals[i], nullptr, &before_[i]) != 0 || before_[i].sa_handler == SIG_IGN) continue;
         struct sigaction caught {};
         caught.sa_handler = noteStopSignal;
         sigemptyset(&caught.sa_mask);
         // Interrupted calls carry on, so that no write fails for it; the
         // handler returns to the default action, for a second signal.
         caught.sa_flags = SA_RESTART | SA_RESETHAND;
-        sigaction(signal, &caught, nullptr);
+        sigaction(kSignals[i], &caught, nullptr);
     }
+}
+
+StopSignalCatch::~StopSignalCatch() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &before_[i], nullptr);
 }
 
 int stopSignal() {
