@@ -148,6 +148,33 @@ TEST_F(RendererOutputTest, TwoOutputsToOnePlaceAreRefused) {
     }
 }
 
+// One file by two names, a link or standard output's own, is one place too.
+TEST_F(RendererOutputTest, AFileByAnotherNameIsTheSamePlace) {
+    put("real.json", "old");
+    ASSERT_EQ(link(QFile::encodeName(path("real.json")).constData(),
+                   QFile::encodeName(path("hard.json")).constData()),
+              0);
+    ASSERT_TRUE(QFile::link("real.json", path("soft.json")));
+    stdoutFile = path("out.txt");
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--png", "-", "--svg", "/dev/stdout"}, "--png and --svg both write to /dev/stdout, which is standard output"},
+        {{"--json", "out.txt", "--png", "-"}, "--png and --json both write to out.txt, which is standard output"},
+        {{"--json", "hard.json", "--trace", "soft.json"}, "--json and --trace both write to soft.json"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run(c.arguments), 2) << what;
+        EXPECT_EQ(err.toStdString(), std::string(kPrefix) + c.message +
+                                         "\nthickline-render: try 'thickline-render --help'\n")
+            << what;
+        EXPECT_EQ(contentOf("out.txt"), "") << what;
+        EXPECT_EQ(contentOf("real.json"), "old") << what;
+    }
+}
+
 TEST_F(RendererOutputTest, FramesGoIntoAFolderWithoutEarlierFrames) {
     ASSERT_EQ(run({"--method", "perp", "--frames", "first"}), 0) << err.toStdString();
     EXPECT_EQ(entries("first").size(), 106);
