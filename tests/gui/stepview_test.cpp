@@ -261,6 +261,29 @@ TEST_F(StepViewTest, ClickingTheChartMovesTheTimelineAndTheChartMarksIt) {
     EXPECT_LT(darkElsewhere, (bottom - top) / 2);
 }
 
+// The axis numbers sit whole left of the chart: the limit 187.96808 of the
+// default line is the widest; a capped limit and a long walk's errors.
+TEST_F(StepViewTest, TheChartsAxisNumbersAreNotCutOff) {
+    for (const auto& [end, thickness] : {std::pair{U"20 8", U"5.5"}, std::pair{U"1000 300", U"100"}}) {
+        show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", end, thickness));
+        ErrorPlotView* plot = window->errorPlotView();
+        const QImage image = plot->grab().toImage();
+        const QRgb ground = image.pixel(1, image.height() - 1);
+        const int left = static_cast<int>(std::floor(plot->cellX(0)));
+        const auto inkIn = [&](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != ground) return true;
+            return false;
+        };
+        // Nothing touches the left edge, and the numbers have ink left of
+        // the curves.
+        EXPECT_FALSE(inkIn(0)) << toQString(thickness).toStdString();
+        int inked = 0;
+        for (int x = 0; x < left - 2; ++x) inked += inkIn(x);
+        EXPECT_GT(inked, 0) << toQString(thickness).toStdString();
+    }
+}
+
 TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
     const GridPoint p = showWideNumbers();
     ASSERT_TRUE(squareInView(p));
