@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QStatusBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -261,6 +261,8 @@ void StepThroughWindow::createControls() {
     connect(plot_, &ErrorPlotView::positionChosen, timeline_, &StepTimeline::setPosition);
     connect(runs_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &StepThroughWindow::chooseRunColumns);
+    connect(runs_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &StepThroughWindow::widenRunColumns);
     connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
@@ -365,6 +367,18 @@ void StepThroughWindow::chooseRunColumns(QPoint at) {
                 [header, column](bool shown) { header->setSectionHidden(column, !shown); });
     }
     menu.exec(header->mapToGlobal(at));
+}
+
+void StepThroughWindow::widenRunColumns() {
+    // The rows further down hold longer numbers than those in view when the
+    // widths were measured: the columns grow to the rows in view, and never
+    // shrink while the table is scrolled, so they do not jump.
+    const QAbstractItemView& view = *runs_;
+    QHeaderView* header = runs_->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column), view.sizeHintForColumn(column)));
 }
 
 void StepThroughWindow::createKeys(QWidget* area) {

@@ -99,6 +99,8 @@ private:
     void showHelp(const QString& section);
     // A right click on the runs table's header offers its columns to show.
     void chooseRunColumns(QPoint at);
+    // Widens the runs table's columns to the rows in view.
+    void widenRunColumns();
     StepTexts texts() const;
     // The inputs read as a thick walk reads them, whatever the method.
     ThickLine thickLine() const;

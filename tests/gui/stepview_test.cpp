@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QMenuBar>
@@ -537,6 +538,27 @@ TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
                                     "Thickness", "Limit", "Spine step", "Ended by"}));
     EXPECT_TRUE(header->isSectionHidden(4));
     EXPECT_FALSE(header->isSectionHidden(5));
+}
+
+// The widths are first measured on the rows at the top; the last rows, a
+// thousand runs on, hold wider numbers, and their columns grow to them.
+TEST_F(StepViewTest, RunsTableColumnsHoldTheRowsScrolledTo) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    window->timeline()->first();
+    window->startEdit()->setText("0 0");
+    window->endEdit()->setText("1000 300");
+    window->thicknessEdit()->setText("3");
+    QTableView* table = window->runsTable();
+    const int last = table->model()->rowCount() - 1;
+    ASSERT_GT(last, 1000);
+    window->timeline()->last();
+    QApplication::processEvents();
+    ASSERT_EQ(table->currentIndex().row(), last);
+    const QAbstractItemView& view = *table;
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), view.sizeHintForIndex(table->model()->index(last, column)).width())
+            << table->model()->index(last, column).data().toString().toStdString();
 }
 
 TEST_F(StepViewTest, SweepChartDialogFitsTheScreen) {
