@@ -173,6 +173,33 @@ TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
     EXPECT_TRUE(inView({0, 0}));
 }
 
+// The overlay's figures and legend take height from the top of the grid,
+// and a smaller window takes it from the bottom and the right: a current
+// cell at the bottom of the view stays in view.
+TEST_F(StepViewTest, ACurrentCellInViewStaysInViewWhenTheGridShrinks) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    StepGridView* view = window->gridView();
+    view->setZoom(2);
+    window->timeline()->setPosition(30);
+    const GridPoint current = cell(29).point;
+    const auto toBottom = [&] {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + square(current).bottom() - (view->viewport()->height() - 2));
+        ASSERT_TRUE(squareInView(current));
+        ASSERT_GT(square(current).bottom(), view->viewport()->height() - 10);
+    };
+    toBottom();
+    window->compareAction()->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(squareInView(current));
+    window->compareAction()->trigger();
+    QApplication::processEvents();
+    toBottom();
+    window->resize(1100, 650);
+    QApplication::processEvents();
+    EXPECT_TRUE(squareInView(current));
+}
+
 TEST_F(StepViewTest, ZoomingByKeysOrWheelKeepsTheCurrentCellInView) {
     show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
     StepGridView* view = window->gridView();
