@@ -340,7 +340,9 @@ void StepThroughWindow::createHelp() {
     connect(help_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
     connect(keys_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
     for (const auto& [caption, section] :
-         {std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+         {std::pair{tr("Around the Grid"), QStringLiteral("window")},
+          std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+          std::pair{tr("The Algorithm"), QStringLiteral("algorithm")},
           std::pair{tr("Colours and Overlays"), QStringLiteral("colours")},
           std::pair{tr("The Error Terms"), QStringLiteral("chart")}}) {
         QAction* action = helpMenu->addAction(caption);

@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QApplication>
 #include <QHeaderView>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,10 +140,31 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
     EXPECT_EQ(window->runsTable()->model()->index(0, 0).data().toString(), "0");
     EXPECT_TRUE(help.contains("the run's number, from 0"));
     EXPECT_FALSE(help.contains("from 1"));
+    // Every panel of the window, and what the status bar and the timeline say.
+    for (const QDockWidget* dock : window->findChildren<QDockWidget*>())
+        EXPECT_TRUE(help.contains(dock->windowTitle())) << dock->windowTitle().toStdString();
+    for (const char* part : {"the note above the grid", "the timeline", "the status bar", "set-up (0 of 105)",
+                             "pseudo-code"})
+        EXPECT_TRUE(help.contains(part)) << part;
     // The keys have their own entry, which opens the same page.
     window->helpDialog()->hide();
     window->keysAction()->trigger();
     EXPECT_TRUE(window->helpDialog()->isVisible());
+    // The menu's other entries open it at sections of their own.
+    QMenu* menu = nullptr;
+    for (QAction* action : window->menuBar()->actions())
+        if (action->text() == "&Help") menu = action->menu();
+    ASSERT_NE(menu, nullptr);
+    QSet<int> places;
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GE(entries.size(), 6);
+    window->helpDialog()->resize(640, 300);
+    for (QAction* entry : entries.mid(2)) {
+        entry->trigger();
+        QApplication::processEvents();
+        places.insert(window->helpDialog()->browser()->verticalScrollBar()->value());
+    }
+    EXPECT_EQ(places.size(), entries.size() - 2);
 }
 
 TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
