@@ -58,6 +58,7 @@ QString panel() {
            row("Grid point", "the cell's column and row") +
            row("Colour", "the cell's colour, as the fill pattern gives it") +
            row("Next cell", "the cells the walk could take next: the one chosen and the one turned down, marked on the grid too") +
+           row("Run chosen", "while the row of a run that paints no cell is chosen in the runs table: the distance that ended the run before its first cell, and which cell is shown instead") +
            row("Thinner than asked", "the thickness limit reached its cap, so the line is drawn thinner than its thickness") +
            QStringLiteral("</table><p>At position 0, before the first cell, the set-up:</p><table>") +
            row("Drawing", "how many cells and runs the walk paints") +

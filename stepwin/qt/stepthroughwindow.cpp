@@ -269,9 +269,14 @@ void StepThroughWindow::createControls() {
                 const int cell = decisionRowCell(traced_, current.row());
                 if (cell < 0) return;
                 // The row stays chosen, also that of an empty run, whose
-                // cell belongs to the run after it.
+                // cell belongs to the run after it; the panel says why the
+                // run has none.
                 rowChosen_ = true;
-                timeline_->setPosition(cell + 1);
+                chosenRow_ = current.row();
+                if (timeline_->position() == cell + 1)
+                    showPosition(cell + 1);
+                else
+                    timeline_->setPosition(cell + 1);
                 rowChosen_ = false;
             });
 }
@@ -548,7 +553,10 @@ void StepThroughWindow::showPosition(int shown) {
     plot_->setPosition(shown);
     zoomLabel_->setText(view_->zoomText());
     showOverlay(shown);
-    const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
+    std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
+    if (!rowChosen_) chosenRow_ = -1;
+    if (const std::optional<Decision> empty = emptyRunDecision(traced_, chosenRow_, separator_))
+        decisions.insert(decisions.begin(), *empty);
     setRowCount(decisions_, static_cast<int>(decisions.size()));
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];

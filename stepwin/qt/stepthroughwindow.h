@@ -168,4 +168,5 @@ private:
     QDockWidget* plotDock_ = nullptr;
     bool filling_ = false;  // the controls are being filled, not edited
     bool rowChosen_ = false;  // the timeline follows a row chosen in the runs table
+    int chosenRow_ = -1;      // that row, while the timeline shows its cell
 };

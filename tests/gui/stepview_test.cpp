@@ -133,6 +133,13 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
         for (int i = -1; i < static_cast<int>(traced.trace.cells.size()); ++i)
             for (const Decision& d : cellDecisions(traced, i, U'.'))
                 EXPECT_TRUE(help.contains(toQString(d.name))) << toQString(d.name).toStdString();
+        // A level line thinning to nothing, whose last runs paint no cell.
+        const TracedLine thinning = traceLine(method, {{2, 2}, {10, 2}, 1.0f, -2.0f});
+        for (int row = 0; row < decisionRowCount(thinning); ++row) {
+            if (const auto empty = emptyRunDecision(thinning, row, U'.')) {
+                EXPECT_TRUE(help.contains(toQString(empty->name))) << toQString(empty->name).toStdString();
+            }
+        }
         for (const std::u32string& column : decisionColumns(method))
             EXPECT_TRUE(help.contains(toQString(column))) << toQString(column).toStdString();
     }
@@ -562,11 +569,19 @@ TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
     EXPECT_EQ(table->model()->index(5, 3).data().toString(), "none");
     table->selectRow(5);
     EXPECT_EQ(table->currentIndex().row(), 5);
-    // The timeline shows the cell the next run begins with.
+    // The timeline shows the cell the next run begins with, and the panel
+    // says why the run chosen has none.
     EXPECT_EQ(window->timeline()->position(), trace.runs[6].firstCell + 1);
+    const QString why = window->decision("Run chosen");
+    EXPECT_TRUE(why.startsWith("5 (6th of ")) << why.toStdString();
+    EXPECT_TRUE(why.contains(" paints no cell: its first distance ")) << why.toStdString();
+    EXPECT_TRUE(why.endsWith("\u2192 the run ends; shown: the cell the next run begins with"))
+        << why.toStdString();
+    EXPECT_TRUE(window->decision("Cell").startsWith(QString::number(trace.runs[6].firstCell) + " ("));
     // Stepping on follows the cells' runs again.
     window->timeline()->next();
     EXPECT_EQ(table->currentIndex().row(), cell(trace.runs[6].firstCell + 1).run);
+    EXPECT_EQ(window->decision("Run chosen"), "");
 }
 
 TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
