@@ -205,6 +205,8 @@ void StepThroughWindow::createControls() {
     runs_->setSelectionMode(QAbstractItemView::SingleSelection);
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
+    // A line of text a row, as in the panel, so that more rows show.
+    runs_->verticalHeader()->setDefaultSectionSize(runs_->fontMetrics().height() + 6);
     runs_->setAccessibleName(toQString(kRunsCaption));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     // Column widths are measured on the rows in view only: measuring a
@@ -213,8 +215,9 @@ void StepThroughWindow::createControls() {
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
-    // The panel's lines first: two thirds of the height to them.
-    side->setStretchFactor(0, 2);
+    // The panel's lines first: three quarters of the height to them, which
+    // holds all the lines of a step at the window's first size.
+    side->setStretchFactor(0, 3);
     side->setStretchFactor(1, 1);
     decisionsDock_ = addDock(*this, toQString(kDecisionsCaption), QStringLiteral("decisions"), side,
                              Qt::RightDockWidgetArea);

@@ -538,16 +538,44 @@ TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
     EXPECT_GE(widest, 100);
 }
 
+// At the window's first size the panel shows all the lines of every
+// position of these drawings, and the runs table some rows beside.
+TEST_F(StepViewTest, AtTheFirstSizeThePanelShowsEveryLineAtOnce) {
+    for (const StepTexts& texts :
+         {inputs(DrawingMethod::ThinLine, U"4 2", U"20 8"), inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"),
+          inputs(DrawingMethod::ThickParallel, U"4 2", U"20 8"),
+          inputs(DrawingMethod::ThickParallel, U"4 2", U"8 5", U"1.9")}) {
+        show(texts);
+        QTableWidget* panel = window->decisionsPanel();
+        QTableView* runs = window->runsTable();
+        EXPECT_GE(runs->viewport()->height(), 4 * runs->rowHeight(0));
+        for (int shown = 0; shown <= window->timeline()->cellCount(); ++shown) {
+            window->timeline()->setPosition(shown);
+            QApplication::processEvents();
+            int height = 0;
+            for (int row = 0; row < panel->rowCount(); ++row) height += panel->rowHeight(row);
+            ASSERT_LE(height, panel->viewport()->height())
+                << methodKey(texts.method) << ", position " << shown;
+        }
+    }
+}
+
 TEST_F(StepViewTest, EveryPanelLineIsTallEnoughForItsText) {
-    // At the double step of run 3 the lines outgrow the panel, whose scroll
-    // bar then narrows the values' column.
+    // In a window lower than its first size the lines of the double step of
+    // run 3 outgrow the panel, whose scroll bar then narrows the values'
+    // column.
     show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    window->resize(1100, 600);
+    QApplication::processEvents();
     QTableWidget* panel = window->decisionsPanel();
     for (const int shown : {0, 18, 105, 1}) {
         window->timeline()->setPosition(shown);
         // The layout shows or hides the scroll bar, the header then resizes
         // the column, and the lines are sized again: an event loop pass each.
         for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        if (shown == 18) {
+            EXPECT_TRUE(panel->verticalScrollBar()->isVisible());
+        }
         std::vector<int> heights;
         for (int row = 0; row < panel->rowCount(); ++row) heights.push_back(panel->rowHeight(row));
         // Sized again for the column as it is now, no line changes.
