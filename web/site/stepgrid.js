@@ -11,12 +11,14 @@ const pitch = 25;
 export class StepGrid {
   // zooms: the core's zooms, rising; onDrag(which, point) runs, once a
   // frame at most, when the end point ("end") or the start point ("start")
-  // has been dragged to another grid point; onPainted() after every paint.
-  constructor(canvas, step, zooms, onDrag, onPainted) {
+  // has been dragged to another grid point, and onDragEnd() when such a
+  // drag ends; onPainted() after every paint.
+  constructor(canvas, step, zooms, onDrag, onDragEnd, onPainted) {
     this.canvas = canvas;
     this.step = step;
     this.zooms = zooms;
     this.onDrag = onDrag;
+    this.onDragEnd = onDragEnd;
     this.onPainted = onPainted;
     this.zoom = 2;
     this.scroll = { x: 0, y: 0 }; // device pixels, as the window's scroll bars
@@ -26,17 +28,33 @@ export class StepGrid {
     this.pendingPoint = null;
     this.frame = 0;
     this.offscreen = document.createElement('canvas');
+    // The canvas's size in CSS pixels as last laid out: reading it from
+    // the canvas after a change to the page would lay the page out at once.
+    this.size = null;
     this.listen();
-    new ResizeObserver(() => this.requestPaint()).observe(canvas);
+    new ResizeObserver(([entry]) => {
+      this.size = { width: entry.contentRect.width, height: entry.contentRect.height };
+      this.requestPaint();
+    }).observe(canvas);
   }
 
   ratio() {
     return window.devicePixelRatio || 1;
   }
 
+  cssSize() {
+    return this.size ?? { width: this.canvas.clientWidth, height: this.canvas.clientHeight };
+  }
+
   viewSize() {
     const r = this.ratio();
-    return { width: Math.round(this.canvas.clientWidth * r), height: Math.round(this.canvas.clientHeight * r) };
+    const { width, height } = this.cssSize();
+    return { width: Math.round(width * r), height: Math.round(height * r) };
+  }
+
+  // Whether an end point is being dragged.
+  draggingPoint() {
+    return this.drag !== null && this.drag.which !== 'pan';
   }
 
   // The picture's size at the zoom, in device pixels.
@@ -165,7 +183,8 @@ export class StepGrid {
   zoomBy(steps, at = null) {
     const zoom = this.zooms[Math.min(Math.max(this.zoomIndex() + steps, 0), this.zooms.length - 1)];
     const current = this.currentCellInView();
-    const about = at ?? current ?? { x: this.canvas.clientWidth / 2, y: this.canvas.clientHeight / 2 };
+    const size = this.cssSize();
+    const about = at ?? current ?? { x: size.width / 2, y: size.height / 2 };
     this.zoomAround(zoom, about.x, about.y);
     // Its square may reach past the edge of the view now.
     if (current) this.followCurrentCell();
@@ -180,7 +199,8 @@ export class StepGrid {
     const o = this.origin();
     const x = ((c.x - this.bounds.left + 0.5) * this.zoom + o.x) / r;
     const y = ((c.y - this.bounds.top + 0.5) * this.zoom + o.y) / r;
-    const inView = x >= 0 && y >= 0 && x < this.canvas.clientWidth && y < this.canvas.clientHeight;
+    const size = this.cssSize();
+    const inView = x >= 0 && y >= 0 && x < size.width && y < size.height;
     return inView ? { x, y } : null;
   }
 
@@ -232,21 +252,26 @@ export class StepGrid {
     // a pixel for each block.
     const step = this.sampleStep();
     const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown, step);
+    // The pixels are a view of the core's memory, put on a canvas at once.
+    const { buffer, byteOffset, length } = picture.pixels;
+    const pixels = new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height);
+    const o = this.origin();
+    // Each of its pixels on a whole number of device pixels: zoomed out, one.
+    const scale = step > 1 ? 1 : this.zoom;
+    const x = (region.left - this.bounds.left) / step * scale + o.x;
+    const y = (region.top - this.bounds.top) / step * scale + o.y;
+    if (scale === 1) {
+      // Unscaled, straight onto the grid's canvas.
+      context.putImageData(pixels, x, y);
+      return;
+    }
     if (this.offscreen.width !== picture.width || this.offscreen.height !== picture.height) {
       this.offscreen.width = picture.width;
       this.offscreen.height = picture.height;
     }
-    // The pixels are a view of the core's memory, put on the canvas at once.
-    const { buffer, byteOffset, length } = picture.pixels;
-    this.offscreen.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height), 0, 0);
-    const o = this.origin();
-    // Each of its pixels on a whole number of device pixels: zoomed out, one.
-    const scale = step > 1 ? 1 : this.zoom;
+    this.offscreen.getContext('2d').putImageData(pixels, 0, 0);
     context.imageSmoothingEnabled = false;
-    context.drawImage(this.offscreen,
-      (region.left - this.bounds.left) / step * scale + o.x, (region.top - this.bounds.top) / step * scale + o.y,
-      picture.width * scale, picture.height * scale);
+    context.drawImage(this.offscreen, x, y, picture.width * scale, picture.height * scale);
   }
 
   listen() {
@@ -304,8 +329,10 @@ export class StepGrid {
 
     const end = (event) => {
       if (!this.drag || this.drag.pointer !== event.pointerId) return;
+      const dragged = this.draggingPoint();
       this.drag = null;
       canvas.style.cursor = '';
+      if (dragged) this.onDragEnd();
     };
     canvas.addEventListener('pointerup', end);
     canvas.addEventListener('pointercancel', end);

@@ -29,10 +29,20 @@ export class StepOverlay {
     this.svg = element('grid-overlay');
   }
 
-  // The overlay has changed: shows its legend and figures, hidden while it
-  // has none.
+  // The overlay has changed: takes its shapes and shows its legend and
+  // figures.
   update() {
+    this.updateShapes();
+    this.showTexts();
+  }
+
+  // Takes the shapes drawn over the grid, for the next paint.
+  updateShapes() {
     this.shapes = this.step.overlayShapes();
+  }
+
+  // Shows the legend and the figures, hidden while there are none.
+  showTexts() {
     const { figures, legend } = this.step.overlayTexts();
     element('step-legend').replaceChildren(...legend.map(({ colour, caption }) => {
       const item = document.createElement('li');
