@@ -212,14 +212,27 @@ class Timeline(StepThrough):
     def test_space_plays_and_pauses(self):
         self.open_step("perp", "4  2", "20  8")
         self.type_into("speed", "60")
+        self.assertEqual(self.box("play").text, "Play")
         self.press(Keys.HOME, " ")
         WebDriverWait(self.driver, 5).until(
             lambda driver: self.position() not in ("set-up (0 of 105)", "cell 0 (1st of 105)"))
+        self.assertEqual(self.box("play").text, "Pause")
         self.press(" ")
         paused = self.position()
         self.driver.execute_async_script("setTimeout(arguments[0], 100);")
         self.assertEqual(self.position(), paused)
         self.assertEqual(self.box("play").get_attribute("aria-pressed"), "false")
+        self.assertEqual(self.box("play").text, "Play")
+
+    def test_the_buttons_bear_the_windows_words(self):
+        self.open_step("perp", "4  2", "20  8")
+        for name, words in (("zoom-in", "Zoom In"), ("zoom-out", "Zoom Out")):
+            self.assertEqual(self.box(name).get_attribute("aria-label"), words)
+            self.assertEqual(self.box(name).get_attribute("title"), words)
+        words = self.driver.execute_script(
+            "return ['#sweep-cancel', '#sweep-dialog form button', '#message button'].map("
+            "(button) => document.querySelector(button).textContent);")
+        self.assertEqual(words, ["Cancel", "Close", "OK"])
 
     def test_a_row_of_the_runs_table_jumps_to_its_first_cell(self):
         self.open_step("perp", "4  2", "20  8")

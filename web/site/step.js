@@ -48,9 +48,10 @@ export class StepView {
     this.onRest = onRest;
     this.restTimer = 0;
     this.step = new core.StepPage(separator.codePointAt(0));
-    // The window's captions: as texts, and as the names of what has none.
+    // The window's captions and the dialogs' buttons: as texts, and as the
+    // names of what has none.
     const captions = core.stepCaptions();
-    for (const shown of document.querySelectorAll('#step [data-caption], #sweep-dialog [data-caption]')) {
+    for (const shown of document.querySelectorAll('[data-caption]')) {
       shown.textContent = captions[shown.dataset.caption];
     }
     for (const named of document.querySelectorAll('#step [data-label]')) {
@@ -72,7 +73,8 @@ export class StepView {
       (which, point) => this.moveEndPoint(which, point), () => this.showDetails(),
       () => this.overlay.paint());
     this.overlay = new StepOverlay(this.step, this.grid);
-    this.timeline = new Timeline((position) => this.showPosition(position));
+    this.timeline = new Timeline((position) => this.showPosition(position),
+      { play: captions.play, pause: captions.pause });
     this.chart = new ErrorChart(element('terms-chart'), (position) => this.timeline.setPosition(position));
     // The sweep chart's dialog is a view option too; it closes also as the
     // view is left, which leaves the address alone.

@@ -27,6 +27,7 @@ export class StepGrid {
     this.drag = null;
     this.pendingPoint = null;
     this.frame = 0;
+    this.painted = null; // the region of the picture on the canvas
     this.offscreen = document.createElement('canvas');
     // The canvas's size in CSS pixels as last laid out: reading it from
     // the canvas after a change to the page would lay the page out at once.
@@ -237,6 +238,7 @@ export class StepGrid {
   }
 
   paint() {
+    this.painted = null;
     if (!this.bounds) return;
     const view = this.viewSize();
     if (this.canvas.width !== view.width || this.canvas.height !== view.height) {
@@ -244,23 +246,31 @@ export class StepGrid {
       this.canvas.height = view.height;
       this.clampScroll();
     }
-    const context = this.canvas.getContext('2d');
-    context.clearRect(0, 0, view.width, view.height);
+    this.canvas.getContext('2d').clearRect(0, 0, view.width, view.height);
     const region = this.visibleRegion();
     if (region.right <= region.left || region.bottom <= region.top) return;
     // Zoomed out, the core paints the picture at the view's own resolution,
     // a pixel for each block.
-    const step = this.sampleStep();
-    const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown, step);
-    // The pixels are a view of the core's memory, put on a canvas at once.
+    this.painted = region;
+    this.putPicture(this.step.render(region.left, region.top, region.right, region.bottom, this.shown,
+      this.sampleStep()));
+  }
+
+  // Puts a picture of the region last painted, a view of the core's
+  // memory, on the canvas, each of its pixels on a whole number of device
+  // pixels (zoomed out, one). Laid over what is there, its words left zero
+  // show that through; otherwise it replaces it.
+  putPicture(picture, over = false) {
+    if (!this.painted) return;
     const { buffer, byteOffset, length } = picture.pixels;
     const pixels = new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height);
+    const step = this.sampleStep();
     const o = this.origin();
-    // Each of its pixels on a whole number of device pixels: zoomed out, one.
     const scale = step > 1 ? 1 : this.zoom;
-    const x = (region.left - this.bounds.left) / step * scale + o.x;
-    const y = (region.top - this.bounds.top) / step * scale + o.y;
-    if (scale === 1) {
+    const x = (this.painted.left - this.bounds.left) / step * scale + o.x;
+    const y = (this.painted.top - this.bounds.top) / step * scale + o.y;
+    const context = this.canvas.getContext('2d');
+    if (scale === 1 && !over) {
       // Unscaled, straight onto the grid's canvas.
       context.putImageData(pixels, x, y);
       return;
