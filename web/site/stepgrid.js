@@ -29,12 +29,13 @@ export class StepGrid {
     this.frame = 0;
     this.painted = null; // the region of the picture on the canvas
     this.offscreen = document.createElement('canvas');
-    // The canvas's size in CSS pixels as last laid out: reading it from
-    // the canvas after a change to the page would lay the page out at once.
+    // The canvas's size in CSS pixels as last laid out, read where the
+    // layout is fresh: read after a change to the page, it would have the
+    // page laid out at once.
     this.size = null;
     this.listen();
-    new ResizeObserver(([entry]) => {
-      this.size = { width: entry.contentRect.width, height: entry.contentRect.height };
+    new ResizeObserver(() => {
+      this.size = { width: canvas.clientWidth, height: canvas.clientHeight };
       this.requestPaint();
     }).observe(canvas);
   }
