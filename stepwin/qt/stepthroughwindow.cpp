@@ -296,9 +296,9 @@ void StepThroughWindow::createActions() {
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-    QAction* zoomIn = viewMenu->addAction(tr("Zoom In"));
+    QAction* zoomIn = viewMenu->addAction(toQString(kZoomInCaption));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
-    QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
+    QAction* zoomOut = viewMenu->addAction(toQString(kZoomOutCaption));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     QAction* fit = viewMenu->addAction(toQString(kFitDrawingCaption));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);

@@ -31,6 +31,7 @@ SweepChartDialog::SweepChartDialog(QWidget* parent) : QDialog(parent) {
         layout->addWidget(view, 1);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(toQString(kCloseCaption));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     // The picture's size, within the screen (on a laptop's 1366 by 768 the
