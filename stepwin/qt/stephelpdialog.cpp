@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysisstyle.h"
+#include "platform/qt/closebuttons.h"
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
 #include "stepwin/stepanalysis.h"
@@ -191,9 +192,7 @@ StepHelpDialog::StepHelpDialog(QWidget* parent) : QDialog(parent) {
     browser_ = new QTextBrowser(this);
     browser_->setHtml(keys() + aroundTheGrid() + panel() + algorithm() + colours() + overlays() + chart());
     layout->addWidget(browser_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(closeButtons(this));
     resize(640, 600);
 }
 
