@@ -1,7 +1,6 @@
 #include "animation/framefolder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -77,19 +76,19 @@ std::optional<FrameFolder::Failure> FrameFolder::open() {
 
 bool FrameFolder::add(std::string name, Data data) {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] {
+    roomFreed_.wait(lock, [this] {
         return failure_ || queue_.size() < kQueuedPerWriter * static_cast<std::size_t>(writerCount_);
     });
     if (failure_) return false;
     queue_.push_back({std::move(name), std::move(data)});
-    changed_.notify_all();
+    jobQueued_.notify_one();
     return true;
 }
 
 void FrameFolder::fail(Failure failure) {
     const std::lock_guard lock(mutex_);
     if (!failure_) failure_ = std::move(failure);
-    changed_.notify_all();
+    roomFreed_.notify_all();
 }
 
 void FrameFolder::write() {
@@ -97,11 +96,11 @@ void FrameFolder::write() {
         Job job;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !queue_.empty() || closing_; });
+            jobQueued_.wait(lock, [this] { return !queue_.empty() || closing_; });
             if (queue_.empty()) return;
             job = std::move(queue_.front());
             queue_.pop_front();
-            changed_.notify_all();
+            roomFreed_.notify_one();
             if (failure_) continue;
         }
         const int fd = openat(temporaryFd_, job.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -127,28 +126,19 @@ std::optional<FrameFolder::Failure> FrameFolder::stopWriters() {
     {
         const std::lock_guard lock(mutex_);
         closing_ = true;
-        changed_.notify_all();
+        jobQueued_.notify_all();
     }
     writers_.clear();  // joins them
     return failure_;
 }
 
 std::optional<FrameFolder::Failure> FrameFolder::flush() {
-    std::atomic<std::size_t> next{0};
-    std::vector<std::jthread> flushers;
-    for (int i = 0; i < writerCount_; ++i)
-        flushers.emplace_back([&] {
-            for (std::size_t at; (at = next++) < written_.size();) {
-                const std::string& name = written_[at];
-                const int fd = openat(temporaryFd_, name.c_str(), O_RDONLY | O_CLOEXEC);
-                const int error = fd < 0 ? errno : fdatasync(fd) == 0 ? 0 : errno;
-                if (fd >= 0) close(fd);
-                if (error) fail({pathOf(name), reasonOf(error)});
-            }
-        });
-    flushers.clear();
-    if (failure_) return failure_;
-    if (const auto failure = syncFolder(temporary_)) return Failure{folder_, *failure};
+    // One flush of the file system that holds the temporary folder puts
+    // every file and the folder itself on the disk, where a flush of each
+    // file costs a journal commit each; it reports the files' write-back
+    // errors as well (Linux 5.8 and later). Nothing is in place before
+    // this returns, so a crash meanwhile leaves only the hidden folder.
+    if (syncfs(temporaryFd_) != 0) return Failure{folder_, reasonOf(errno)};
     return std::nullopt;
 }
 

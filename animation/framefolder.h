@@ -67,7 +67,10 @@ private:
     std::size_t moved_ = 0;             // of written_, into the folder one by one
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each wakes only the side that can go on: a writer for a job queued,
+    // add() for room in the queue.
+    std::condition_variable jobQueued_;
+    std::condition_variable roomFreed_;
     std::deque<Job> queue_;
     bool closing_ = false;
     std::optional<Failure> failure_;

@@ -55,42 +55,49 @@ PngFrames::~PngFrames() = default;
 
 bool PngFrames::takeColours(const Bitmap& picture, PixelRect r) {
     if (!indexed_) return false;
+    places_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     std::uint32_t last = 0;
+    std::uint8_t place = 0;
     bool any = false;
     for (int y = r.top; y < r.bottom; ++y) {
-        const std::uint32_t* row = picture.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        const std::ptrdiff_t rowStart = static_cast<std::ptrdiff_t>(y) * width_;
+        const std::uint32_t* row = picture.data() + rowStart;
+        std::uint8_t* places = places_.data() + rowStart;
         for (int x = r.left; x < r.right; ++x) {
             // Neighbouring pixels mostly share their colour: look up only a new one.
-            if (any && row[x] == last) continue;
-            last = row[x];
-            any = true;
-            if (placeOf_.contains(last)) continue;
-            if (palette_.size() == kPaletteSize) {
-                indexed_ = false;
-                return true;
+            if (!any || row[x] != last) {
+                last = row[x];
+                any = true;
+                const auto [at, added] = placeOf_.try_emplace(last, static_cast<std::uint8_t>(palette_.size()));
+                if (added) {
+                    if (palette_.size() == kPaletteSize) {
+                        indexed_ = false;
+                        places_ = {};
+                        return true;
+                    }
+                    palette_.push_back(last);
+                }
+                place = at->second;
             }
-            placeOf_.emplace(last, static_cast<std::uint8_t>(palette_.size()));
-            palette_.push_back(last);
+            places[x] = place;
         }
     }
     return false;
 }
 
 void PngFrames::filterRow(const Bitmap& picture, int sourceRow, std::uint8_t* out) const {
-    const std::uint32_t* pixels = picture.data() + static_cast<std::ptrdiff_t>(sourceRow) * width_;
     *out++ = indexed_ ? kNoFilter : kSubFilter;
     if (indexed_) {
-        std::uint32_t last = 0;
-        std::uint8_t place = 0;
-        for (int x = 0; x < width_; ++x) {
-            if (x == 0 || pixels[x] != last) {
-                last = pixels[x];
-                place = placeOf_.at(last);
-            }
-            out = std::fill_n(out, scale_, place);
+        const std::uint8_t* places = places_.data() + static_cast<std::ptrdiff_t>(sourceRow) * width_;
+        if (scale_ == 1) {
+            std::memcpy(out, places, static_cast<std::size_t>(width_));
+            return;
         }
+        for (int x = 0; x < width_; ++x)
+            for (int i = 0; i < scale_; ++i) *out++ = places[x];
         return;
     }
+    const std::uint32_t* pixels = picture.data() + static_cast<std::ptrdiff_t>(sourceRow) * width_;
     // Sub filter: each byte less the same channel of the pixel to its left,
     // which within an enlarged pixel is the pixel itself.
     std::uint32_t left = 0;

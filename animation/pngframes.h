@@ -40,8 +40,9 @@ private:
         std::size_t length = 0;   // of the band's filtered rows
     };
 
-    // Gives the colours within r their palette places, or turns the frames
-    // into RGB when they do not fit the palette; true when they turned.
+    // Gives the colours within r their palette places and notes each
+    // pixel's, or turns the frames into RGB when they do not fit the
+    // palette; true when they turned.
     bool takeColours(const Bitmap& picture, PixelRect r);
     void filterRow(const Bitmap& picture, int sourceRow, std::uint8_t* out) const;
     bool deflateBand(const Bitmap& picture, int band);
@@ -53,6 +54,9 @@ private:
     bool indexed_ = true;
     std::vector<std::uint32_t> palette_;  // pixels as the bitmap holds them
     std::unordered_map<std::uint32_t, std::uint8_t> placeOf_;
+    // Each pixel's palette place, kept up to date where the frames changed;
+    // empty once the frames are RGB.
+    std::vector<std::uint8_t> places_;
     std::vector<Band> bands_;
     std::vector<std::uint8_t> filtered_;  // one band's filtered rows
     struct Compressor;  // zlib's stream, kept from band to band

@@ -18,11 +18,9 @@
 #include "mainwin/drawingform.h"
 #include "render/progressline.h"
 #include "render/startedform.h"
+#include "render/stopsignals.h"
 
 namespace {
-
-// Frames written at once: a few, since the machine may be shared.
-constexpr unsigned kMaxFrameWriters = 4;
 
 QString frameName(int index, int count) {
     const int digits = std::max(4, static_cast<int>(QString::number(count - 1).size()));
@@ -51,6 +49,12 @@ std::optional<QString> framesFolderError(const QString& folder) {
 }
 
 }  // namespace
+
+int frameWriterCount() {
+    // A few, since the machine may be shared.
+    constexpr unsigned kMaxFrameWriters = 4;
+    return static_cast<int>(std::min(kMaxFrameWriters, std::max(1u, std::thread::hardware_concurrency())));
+}
 
 bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
                     char32_t localeSeparator, const FileWriter& write, QTextStream& err) {
@@ -86,14 +90,15 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         return false;
     };
     if (animation.frames) {
-        frames.emplace(QFile::encodeName(QDir::cleanPath(*animation.frames)).toStdString(),
-                       static_cast<int>(std::min(kMaxFrameWriters, std::thread::hardware_concurrency())));
+        frames.emplace(QFile::encodeName(QDir::cleanPath(*animation.frames)).toStdString(), frameWriterCount());
         if (const auto failure = frames->open()) return failedFrames(*failure);
     }
     ProgressLine progress(err, isatty(STDERR_FILENO) == 1, QStringLiteral("frame"));
     bool framesEncoded = true;
     playDrawingFrames(accepted, traced, state, image, animation.framePer,
                       [&](const Bitmap& picture, PixelRect changed, std::size_t i, std::size_t count) {
+        // A stop signal ends the frames here; the set is then abandoned.
+        if (stopSignal() != 0) return false;
         progress.update(static_cast<long long>(i) + 1, static_cast<long long>(count));
         if (animation.gif)
             gif.addFrame(picture, i + 1 == count ? heldFrameMs(animation.frameMs) : animation.frameMs, changed);
@@ -107,11 +112,12 @@ bool writeAnimation(const RenderOptions& options, const DrawingInputs& inputs,
         // A refused frame stops the frames; commit() names the failure.
         return frames->add(frameName(static_cast<int>(i), static_cast<int>(count)).toStdString(), png);
     });
-    if (!framesEncoded) return false;
+    if (!framesEncoded || stopSignal() != 0) return false;
     if (frames)
         if (const auto failure = frames->commit()) return failedFrames(*failure);
     if (!animation.gif) return true;
     const GifAnimation::Result encoded = gif.encode();
+    if (stopSignal() != 0) return false;
     if (encoded.error) {
         err << "thickline-render: cannot write " << *animation.gif << ": "
             << QString::fromStdString(*encoded.error) << "\n";

@@ -13,6 +13,7 @@
 #include "render/quietruntimedir.h"
 #include "render/renderer.h"
 #include "render/renderoptions.h"
+#include "render/stopsignals.h"
 
 int main(int argc, char* argv[]) {
     reserveStandardDescriptors();
@@ -50,5 +51,10 @@ int main(int argc, char* argv[]) {
         }
         options.png = QStringLiteral("-");
     }
-    return runRenderer(options, localeSeparator, err);
+    const int status = runRenderer(options, localeSeparator, err);
+    if (const int signal = stopSignal()) {
+        err.flush();
+        endByStopSignal(signal);
+    }
+    return status;
 }

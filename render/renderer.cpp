@@ -15,6 +15,7 @@
 #include "render/exitstatus.h"
 #include "render/output.h"
 #include "render/startedform.h"
+#include "render/stopsignals.h"
 #include "render/sweep.h"
 #include "render/textfallbacks.h"
 
@@ -70,9 +71,12 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
     if (!rendering.accepted)
         err << "thickline-render: Invalid Coordinates - Line not in first Octant\n";
 
+    // A stop signal from here on lets the file being written finish and
+    // writes no other.
+    const StopSignalCatch stopSignals;
     bool written = true;
     const auto write = [&](const std::optional<QString>& path, const QByteArray& data) {
-        if (!path || writeOutput(*path, data, err)) return true;
+        if (!path || (stopSignal() == 0 && writeOutput(*path, data, err))) return true;
         written = false;
         return false;
     };
@@ -91,7 +95,7 @@ int runRenderer(const RenderOptions& options, char32_t localeSeparator, QTextStr
     }
     write(options.svg, rendering.svg);
     write(options.json, rendering.json);
-    if (options.animation.any() && !writeAnimation(options, inputs, localeSeparator, write, err))
+    if (options.animation.any() && stopSignal() == 0 && !writeAnimation(options, inputs, localeSeparator, write, err))
         written = false;
 
     if (!written) return kUnwritable;

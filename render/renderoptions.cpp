@@ -67,7 +67,8 @@ struct Parser {
             "Exit status: 0 drawn, 1 line refused (not in the first octant; the outputs are still "
             "written, with the empty grid) or a sweep's band that cannot be listed, 2 bad command "
             "line, a refused text or nothing to write, 3 a file or standard output could not be "
-            "written.");
+            "written. Stopped by SIGINT, SIGTERM or SIGHUP while it writes a drawing's outputs, it "
+            "leaves no partial or temporary file and ends by that signal.");
         parser.addOptions({method, start, end, thickness, variation, pattern, startPointsOnly,
                            separator, png, svg, scale, json, strict});
         analysis.addTo(parser);
