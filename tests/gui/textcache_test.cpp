@@ -62,6 +62,22 @@ TEST(TextCache, ManyTextsEachStayTheirOwn) {
         }
 }
 
+// Texts that read as the same number, or as its negative, are each
+// looked up as their own, drawn in turn twice.
+TEST(TextCache, TextsThatReadAsOneNumberStayTheirOwn) {
+    QtTextRenderer engine;
+    TextCache cache(engine);
+    const CanvasFont font{"Times New Roman", 8};
+    for (int round = 0; round < 2; ++round)
+        for (const std::u32string_view text : {U"7", U"07", U"-7", U"-07", U"0", U"-0", U"00", U"70", U"-1"}) {
+            Bitmap direct(48, 24, clWhite);
+            Bitmap cached(48, 24, clWhite);
+            engine.drawText(direct, 3, 4, text, font, clWhite);
+            cache.drawText(cached, 3, 4, text, font, clWhite);
+            EXPECT_TRUE(direct == cached) << "round " << round << ", text " << std::string(text.begin(), text.end());
+        }
+}
+
 // The pixels of whole that a bitmap sampling it every step pixels shows.
 Bitmap sampledFrom(const Bitmap& whole, int step) {
     const PictureSampling sampling{{0, 0}, step};
