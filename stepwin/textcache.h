@@ -64,7 +64,10 @@ private:
     // Where the text's picture lies in pictures_, kept or not; kEmpty for a
     // text too long to be kept.
     std::uint32_t pictureOf(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+    // The same for a text that is no integer, through the style's table.
     std::uint32_t hashedPictureOf(std::u32string_view text, const CanvasFont& font, Colour boxColour);
+    // Draws the text's picture and keeps it, after starting afresh when the
+    // cache is full; where it lies.
     std::uint32_t addPicture(std::u32string_view text, const CanvasFont& font, Colour boxColour);
     // Copies a kept text's pixels, drawn at (x, y), to a bitmap.
     static void paintKept(Bitmap& bitmap, int x, int y, const Picture& shape);
@@ -124,7 +127,7 @@ private:
         // read this in order too.
         std::vector<std::uint32_t> numbers;
     };
-    // The integers up to this key are looked up by it.
+    // The integers whose keys lie below this are looked up by them.
     static constexpr std::size_t kNumberKeys = 1 << 20;
     // Where text lies in texts's table, or the free slot where it would go.
     static std::size_t slotOf(const Texts& texts, std::u32string_view text, std::uint32_t hash);
