@@ -3,8 +3,11 @@
 (navigation to the page drawn and ready, the cache off and on) and, in Step
 Through on a drawing of 3,207 cells (thickness 20 from 0 0 to 150 40),
 fitted and at zoom 1, the time from a drag's pointer event to the frame
-that shows it painted. Prints the medians and ranges; the times are the
-browser's own clock (performance.now and the events' time stamps).
+that shows it painted, and the frame's own work. The browser holds a
+pointer move until the next frame begins, so the first includes a wait of
+up to a frame; "painted" is the page's part done, when the frame goes to
+the compositor. Prints the medians and ranges; the times are the browser's
+own clock (performance.now and the events' time stamps).
 
     page_bench.py --site build/web --renderer path/to/thickline-render [--repetitions N]
 """
@@ -12,10 +15,12 @@ browser's own clock (performance.now and the events' time stamps).
 import argparse
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
@@ -23,6 +28,9 @@ import page_test  # noqa: E402  (the served site and the browser, as the page's 
 
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+# A frame at 60 frames a second, in milliseconds.
+FRAME = 16
 
 DRAWING = {"start": "0  0", "end": "150  40", "thickness": "20", "variation": "0", "pattern": 0,
            "startpoints": 0, "method": "perp"}
@@ -126,14 +134,21 @@ def drag_times(driver, address, moves, zoomed_in):
     driver.execute_script("""
         window.dragTimes = [];
         const end = document.getElementById('step-end');
-        document.getElementById('step-grid').addEventListener('pointermove', (event) => {
+        const grid = document.getElementById('step-grid');
+        // Before the grid's own listener, so that this frame request runs
+        // first in the frame: when the frame's work begins.
+        window.addEventListener('pointermove', (event) => {
+          if (event.target !== grid) return;
           const from = event.timeStamp;
+          let begun = 0;
+          requestAnimationFrame(() => { begun = performance.now(); });
           // After the grid's own frame request: runs once that frame is
           // painted; with the end point it drew.
-          requestAnimationFrame(() => setTimeout(() => {
-            window.dragTimes.push([performance.now() - from, end.value]);
-          }));
-        });""")
+          grid.addEventListener('pointermove', () => requestAnimationFrame(() => setTimeout(() => {
+            const now = performance.now();
+            window.dragTimes.push([now - from, now - begun, end.value]);
+          })), { once: true });
+        }, { capture: true });""")
     mouse = lambda kind, px, py, buttons: driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
         "type": kind, "x": rect[0] + px, "y": rect[1] + py, "button": "left", "buttons": buttons,
         "clickCount": 1})
@@ -141,23 +156,29 @@ def drag_times(driver, address, moves, zoomed_in):
     # Only the drag's own moves are timed.
     driver.execute_script("window.dragTimes = [];")
     mouse("mousePressed", x, y, 1)
+    # Each move a random part of a frame after the last frame painted, as
+    # a hand's moves come at any moment of a frame; sent at once, they would
+    # come each at the same moment of one.
+    moment = random.Random(moves)
     for i in range(moves):
+        time.sleep(moment.uniform(0, FRAME / 1000))
         # Two grid points to the right and back.
         mouse("mouseMoved", x + (2 * pitch if i % 2 == 0 else 0), y, 1)
         WebDriverWait(driver, 10).until(lambda d: d.execute_script("return window.dragTimes.length;") > i)
     mouse("mouseReleased", x, y, 0)
     measured = driver.execute_script("return window.dragTimes;")
     # Only the moves that took the end point to another grid point.
-    ends = [DRAWING["end"]] + [value for _, value in measured]
-    times = [duration for (duration, value), before in zip(measured, ends) if value != before]
-    if len(times) < moves // 2:
-        raise RuntimeError(f"the drag moved the end point {len(times)} times in {moves} moves")
-    return times, zoom
+    ends = [DRAWING["end"]] + [value for _, _, value in measured]
+    moved = [(latency, work) for (latency, work, value), before in zip(measured, ends) if value != before]
+    if len(moved) < moves // 2:
+        raise RuntimeError(f"the drag moved the end point {len(moved)} times in {moves} moves")
+    return [latency for latency, _ in moved], [work for _, work in moved], zoom
 
 
-def summary(name, times):
+def summary(name, times, frames=False):
+    within = f", {sum(1 for t in times if t <= FRAME)} within {FRAME} ms" if frames else ""
     return (f"{name}: median {statistics.median(times):.1f} ms, "
-            f"{min(times):.1f} to {max(times):.1f} ms over {len(times)}")
+            f"{min(times):.1f} to {max(times):.1f} ms over {len(times)}{within}")
 
 
 def main():
@@ -192,10 +213,12 @@ def main():
           "from 127.0.0.1:")
     print("  " + summary("load, cache off", fresh))
     print("  " + summary("load, cache on", cached))
-    for (times, zoom), view in ((fitted, "fitted, every cell shown"),
-                                (zoom_one, "the cells up to the end point's shown")):
-        print("  " + summary(f"drag of the end point to the painted frame at {zoom} ({view}; "
-                             f"{cell_count} cells, two grid points to the right more)", times))
+    for (latencies, works, zoom), view in ((fitted, "fitted, every cell shown"),
+                                           (zoom_one, "the cells up to the end point's shown")):
+        print(f"  a drag of the end point at {zoom} ({view}; {cell_count} cells, two grid points "
+              "to the right more):")
+        print("    " + summary("from the pointer event to the painted frame", latencies, True))
+        print("    " + summary("the frame's own work, from its start to painted", works, True))
     return 0
 
 

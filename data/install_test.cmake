@@ -12,6 +12,7 @@ set(expected
     share/icons/hicolor/256x256/apps/io.github.thickline.Thickline.png
     share/icons/hicolor/48x48/apps/io.github.thickline.Thickline.png
     share/icons/hicolor/scalable/apps/io.github.thickline.Thickline.svg
+    share/lintian/overrides/thickline
     share/man/man1/thickline-render.1.gz
     share/man/man1/thickline.1.gz
     share/metainfo/io.github.thickline.Thickline.metainfo.xml

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <system_error>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/descriptors.h"
@@ -120,8 +121,8 @@ std::optional<std::string> fill(int fd, std::string_view data, const struct stat
     // owners or permissions (FAT) refuses them; the data is what must not be
     // lost, so the save goes on without them.
     if (old) {
-        static_cast<void>(fchown(fd, old->st_uid, old->st_gid));
-        static_cast<void>(fchmod(fd, old->st_mode & 07777));
+        std::ignore = fchown(fd, old->st_uid, old->st_gid);
+        std::ignore = fchmod(fd, old->st_mode & 07777);
     }
     std::optional<std::string> failure = writeAll(fd, data);
     if (!failure && fsync(fd) != 0) failure = reasonOf(errno);

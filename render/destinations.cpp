@@ -1,6 +1,9 @@
 #include "render/destinations.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -10,11 +13,23 @@ struct Destination {
     const std::optional<QString>& path;
 };
 
-// Where path writes, the same text for two names of one file.
-QString placeOf(const QString& path) {
-    const QFileInfo file(path);
-    const QString canonical = file.canonicalFilePath();  // empty for a file not yet made
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
+// Where an output writes: the file itself (device and inode, whatever name
+// or link leads there) when it exists, standard output's own for "-", and
+// otherwise the name made absolute.
+struct Place {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QString path;
+
+    bool operator==(const Place&) const = default;
+};
+
+Place placeOf(const QString& path) {
+    struct stat st {};
+    const bool found = path == "-" ? fstat(STDOUT_FILENO, &st) == 0
+                                   : stat(QFile::encodeName(path).constData(), &st) == 0;
+    if (found) return {st.st_dev, st.st_ino, {}};
+    return {0, 0, QFileInfo(path).absoluteFilePath()};
 }
 
 }  // namespace
@@ -38,8 +53,13 @@ std::optional<QString> destinationError(const RenderOptions& options) {
             if (*a->path == "-" && *b->path == "-")
                 return QStringLiteral("--%1 and --%2 both write to standard output; give one of them a file")
                     .arg(b->option, a->option);
-            if (*a->path != "-" && *b->path != "-" && placeOf(*a->path) == placeOf(*b->path))
-                return QStringLiteral("--%1 and --%2 both write to %3").arg(b->option, a->option, *a->path);
+            if (placeOf(*a->path) != placeOf(*b->path)) continue;
+            // A name for standard output's file, such as /dev/stdout.
+            const QString& named = *a->path == "-" ? *b->path : *a->path;
+            if (*a->path == "-" || *b->path == "-")
+                return QStringLiteral("--%1 and --%2 both write to %3, which is standard output")
+                    .arg(b->option, a->option, named);
+            return QStringLiteral("--%1 and --%2 both write to %3").arg(b->option, a->option, named);
         }
     }
     return std::nullopt;

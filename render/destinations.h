@@ -7,6 +7,7 @@
 
 // Whether every output of options goes to a place of its own: the message
 // naming an output without a name, or two outputs that would write to the
-// same file, the same folder or both to standard output ("-"), one of them
-// losing what the other wrote or mixing two formats.
+// same file or folder (by any name, standard output's file among them) or
+// both to standard output ("-"), one of them losing what the other wrote or
+// mixing two formats.
 std::optional<QString> destinationError(const RenderOptions& options);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QTextStream>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     // No window is ever shown: Qt's offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     quietMissingRuntimeDir();
+    // Qt's own warnings name the program too, as every line on standard error does.
+    qSetMessagePattern(QStringLiteral("thickline-render: %{if-category}%{category}: %{endif}%{message}"));
     QApplication application(argc, argv);  // the sweep's charts are graphics widgets
     QGuiApplication::setApplicationName("thickline-render");
     QGuiApplication::setApplicationVersion(THICKLINE_VERSION);

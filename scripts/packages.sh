@@ -19,11 +19,12 @@ THICKLINE_BENCH_PACKAGES=(
 )
 
 # The test suite: GoogleTest, the locale compiler for the decimal separator
-# tests, the validators of the metainfo and the desktop entry, and the
-# benchmarks, which it builds too.
+# tests, the validators of the metainfo and the desktop entry, a virtual X
+# server and the tools that read its windows' classes, and the benchmarks,
+# which it builds too.
 THICKLINE_TEST_PACKAGES=(
     "${THICKLINE_BENCH_PACKAGES[@]}"
-    libgtest-dev locales appstream desktop-file-utils
+    libgtest-dev locales appstream desktop-file-utils xvfb x11-utils
 )
 
 # The fuzz targets are built with clang and its libFuzzer.

@@ -578,6 +578,21 @@ int decisionRowOf(const TracedLine& traced, int cell) {
     return traced.trace.cells[static_cast<std::size_t>(cell)].run;
 }
 
+std::optional<Decision> emptyRunDecision(const TracedLine& traced, int row, char32_t separator) {
+    if (rowPerCell(traced.method) || row < 0 || row >= decisionRowCount(traced)) return std::nullopt;
+    const TraceRun& run = traced.trace.runs[static_cast<std::size_t>(row)];
+    if (run.cellCount > 0) return std::nullopt;
+    std::u32string text =
+        countedText(row, static_cast<int>(traced.trace.runs.size())) + U" paints no cell";
+    if (run.limitDistance)
+        text += U": its first " + decideLimit(walktests::kPerpendicularCell, *run.limitDistance,
+                                              run.terms.thicknessLimit, separator);
+    text += run.firstCell < static_cast<int>(traced.trace.cells.size())
+                ? U"; shown: the cell the next run begins with"
+                : U"; shown: the last cell painted";
+    return Decision{U"Run chosen", text};
+}
+
 std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char32_t separator) {
     const WalkTrace& trace = traced.trace;
     if (rowPerCell(traced.method)) {

@@ -57,6 +57,10 @@ std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char3
 int decisionRowCell(const TracedLine& traced, int row);
 // The row that holds a cell.
 int decisionRowOf(const TracedLine& traced, int cell);
+// The panel's line for a row of the runs table chosen while its run paints
+// no cell: what ended the run before its first cell, and which cell is
+// shown instead. None for a row with cells.
+std::optional<Decision> emptyRunDecision(const TracedLine& traced, int row, char32_t separator);
 
 // Which reflection drew the line and where its band lies; or why nothing
 // is drawn.

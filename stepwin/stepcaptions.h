@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/buttoncaptions.h"
+
 // The captions of the Step Through window's inputs, panels and view
 // options, which the desktop window and the page both show.
 inline constexpr std::u32string_view kMethodCaption = U"Method";
@@ -40,8 +42,16 @@ inline constexpr std::u32string_view kLastCaption = U"Last (End)";
 inline constexpr std::u32string_view kCellsShownCaption = U"Cells shown";
 inline constexpr std::u32string_view kSpeedCaption = U"Speed";
 inline constexpr std::u32string_view kSpeedUnit = U"cells/s";
+// The play button's word while stopped and while playing, where it shows a
+// word rather than a symbol.
+inline constexpr std::u32string_view kPlayWord = U"Play";
+inline constexpr std::u32string_view kPauseWord = U"Pause";
 
-// Every caption with the name the page knows it by.
+// The zoom's commands.
+inline constexpr std::u32string_view kZoomInCaption = U"Zoom In";
+inline constexpr std::u32string_view kZoomOutCaption = U"Zoom Out";
+
+// Every caption, and the dialogs' buttons, with the name the page knows it by.
 inline constexpr std::pair<std::string_view, std::u32string_view> kStepCaptions[] = {
     {"method", kMethodCaption},
     {"start", kStartCaption},
@@ -75,4 +85,11 @@ inline constexpr std::pair<std::string_view, std::u32string_view> kStepCaptions[
     {"cellsShown", kCellsShownCaption},
     {"speed", kSpeedCaption},
     {"speedUnit", kSpeedUnit},
+    {"play", kPlayWord},
+    {"pause", kPauseWord},
+    {"zoomIn", kZoomInCaption},
+    {"zoomOut", kZoomOutCaption},
+    {"ok", kOkCaption},
+    {"cancel", kCancelCaption},
+    {"close", kCloseCaption},
 };

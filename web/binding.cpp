@@ -181,6 +181,8 @@ val stepRender(StepPage& step, int left, int top, int right, int bottom, int sho
     return pixelsObject(step.render({left, top, right, bottom}, shown, std::max(sampleStep, 1)));
 }
 
+val stepMarks(const StepPage& step) { return pixelsObject(step.marks()); }
+
 // The decisions panel at timeline position shown (0: the set-up), its
 // values, the runs table's cells and the listing's values with minus signs
 // as the window shows them.
@@ -526,6 +528,7 @@ EMSCRIPTEN_BINDINGS(thickline) {
         .function("centre", &stepCentre)
         .function("gridPointAt", &stepGridPointAt)
         .function("render", &stepRender)
+        .function("marks", &stepMarks)
         .function("decisions", &stepDecisions)
         .function("listing", &stepListing)
         .function("runColumns", &runColumns)

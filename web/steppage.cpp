@@ -60,6 +60,7 @@ const Bitmap& StepPage::render(PixelRect region, int shown, int step) {
         picture_.advance(shown);
     stale_ = false;
     marked_ = *picture_.bitmap();
+    target_ = &*marked_;
     const auto& cells = traced_.trace.cells;
     const bool current = shown > 0 && shown <= static_cast<int>(cells.size());
     if (filled_) paintFill(shown);
@@ -67,7 +68,15 @@ const Bitmap& StepPage::render(PixelRect region, int shown, int step) {
         paintRunTint(shown);
         paintFrame(picture_.centre(cells[static_cast<std::size_t>(shown - 1)].point));
     }
-    for (const GridOverlay::Mark& mark : overlay_.grid.marks) paintMark(mark.cell, mark.colour, mark.painted);
+    const GridOverlay& overlay = overlay_.grid;
+    if (!overlay.outline.empty() || overlay.idealLine) {
+        marks_.reset(marked_->width(), marked_->height(), Colour{});
+        std::fill_n(marks_.data(), static_cast<std::size_t>(marks_.width()) * marks_.height(), 0u);
+        target_ = &marks_;
+    } else {
+        marks_.reset(0, 0, Colour{});
+    }
+    for (const GridOverlay::Mark& mark : overlay.marks) paintMark(mark.cell, mark.colour, mark.painted);
     if (current) paintCandidates(shown);
     return *marked_;
 }
@@ -90,7 +99,7 @@ void StepPage::paintMark(GridPoint cell, Colour colour, bool painted) {
                   filled_ ? MarkCover::everything : MarkCover::clearOfInk);
         return;
     }
-    marked_->fill(picture_.sampling().bitmapRect(markSquare(c.x, c.y, kMarkReach)), colour);
+    target_->fill(picture_.sampling().bitmapRect(markSquare(c.x, c.y, kMarkReach)), colour);
 }
 
 void StepPage::paintRunTint(int shown) {
@@ -139,5 +148,5 @@ void StepPage::paintCandidates(int shown) {
 void StepPage::paintRing(PixelRect outer, PixelRect inner, Colour colour, MarkCover cover) {
     // Judged by the picture as the grid painters left it, without the marks.
     forRingPixels(*picture_.bitmap(), picture_.sampling(), outer, inner, cover,
-                  [&](int u, int v) { marked_->setPixel(u, v, colour); });
+                  [&](int u, int v) { target_->setPixel(u, v, colour); });
 }

@@ -37,9 +37,16 @@ public:
     // Fill Cells), the current one framed, the rest of its run tinted, the
     // overlay's cells and the candidates of the decision at it marked, as
     // the window's grid paints them, sampled every `step` pixels as the
-    // picture's render samples it; the page draws the band's outline and
-    // the ideal line over it. Valid until the next call.
+    // picture's render samples it. While the overlay has a band's outline
+    // or an ideal line, which the page draws over the picture, those marks
+    // go into marks() instead, to lie above them as in the window. Valid
+    // until the next call.
     const Bitmap& render(PixelRect region, int shown, int step);
+
+    // The marks the last render left out, on a picture of its size whose
+    // other words are zero, which a canvas takes as transparent; 0 x 0 when
+    // the render painted them itself.
+    const Bitmap& marks() const { return marks_; }
 
 private:
     void updateOverlay();
@@ -60,4 +67,6 @@ private:
     StepPicture picture_{text_};
     bool stale_ = true;  // the line changed since the picture was last painted
     std::optional<Bitmap> marked_;
+    Bitmap marks_{0, 0, Colour{}};
+    Bitmap* target_ = nullptr;  // what the marks are painted on
 };

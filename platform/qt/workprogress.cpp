@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QEventLoop>
 
+#include "platform/buttoncaptions.h"
+#include "platform/qt/qtext.h"
+
 namespace {
 
 constexpr int kShowAfterMs = 500;
@@ -11,7 +14,7 @@ constexpr int kUpdateEveryMs = 50;
 }  // namespace
 
 WorkProgress::WorkProgress(const QString& text, QWidget* parent)
-    : dialog_(text, QObject::tr("Cancel"), 0, 1, parent) {
+    : dialog_(text, toQString(kCancelCaption), 0, 1, parent) {
     dialog_.setWindowModality(Qt::WindowModal);
     dialog_.setMinimumDuration(kShowAfterMs);
     dialog_.setAutoReset(false);

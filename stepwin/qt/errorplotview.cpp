@@ -8,6 +8,7 @@
 
 #include "platform/qt/qtcolourfont.h"
 #include "platform/qt/qtext.h"
+#include "stepwin/decisions.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ Qt::PenStyle penStyle(PlotDash dash) {
 }
 
 constexpr int kMaxStyles = static_cast<int>(std::size(kErrorStyles));
-constexpr int kLabelWidth = 56;  // room for the axis numbers on the left
 constexpr int kGap = 6;
 
 struct Band {
@@ -37,12 +37,7 @@ struct Band {
     }
 };
 
-Band bandOf(QRectF area, const std::vector<const ErrorPlot::Series*>& series, double extra) {
-    const PlotRange range = plotRange(series, extra);
-    return Band{area, range.lowest, range.highest};
-}
-
-QString numberText(double value) { return toQString(plotNumberText(value)); }
+QString numberText(double value) { return toQString(withMinusSigns(plotNumberText(value))); }
 
 }  // namespace
 
@@ -54,6 +49,10 @@ ErrorPlotView::ErrorPlotView(QWidget* parent) : QWidget(parent) {
 
 void ErrorPlotView::setPlot(ErrorPlot plot) {
     plot_ = std::move(plot);
+    std::vector<const ErrorPlot::Series*> errors;
+    for (const ErrorPlot::Series& s : plot_.errors) errors.push_back(&s);
+    errorRange_ = plotRange(errors, plot_.threshold);
+    distanceRange_ = plotRange({&plot_.distance, &plot_.limit}, 0.0);
     chart_ = {};
     update();
 }
@@ -63,9 +62,19 @@ void ErrorPlotView::setPosition(int shown) {
     update();
 }
 
+int ErrorPlotView::labelWidth() const {
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const double value : {errorRange_.lowest, errorRange_.highest, plot_.threshold,
+                               distanceRange_.lowest, distanceRange_.highest})
+        widest = std::max(widest, metrics.horizontalAdvance(numberText(value)));
+    return widest + 2 * kGap;
+}
+
 QRectF ErrorPlotView::plotArea() const {
     const int legend = fontMetrics().height() + 2;
-    return QRectF(kLabelWidth, legend + kGap, std::max(1, width() - kLabelWidth - kGap),
+    const int labels = labelWidth();
+    return QRectF(labels, legend + kGap, std::max(1, width() - labels - kGap),
                   std::max(1, height() - legend - 2 * kGap));
 }
 
@@ -129,14 +138,10 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
     const bool thick = !plot_.distance.values.empty();
     const double bandGap = metrics.height() + kGap;  // room for both bands' numbers
     const double half = thick ? (area.height() - bandGap) / 2 : area.height();
-    std::vector<const ErrorPlot::Series*> errors;
-    for (const ErrorPlot::Series& s : plot_.errors) errors.push_back(&s);
-    const Band errorBand = bandOf(QRectF(area.left(), area.top(), area.width(), half), errors,
-                                  plot_.threshold);
-    Band distanceBand;
-    if (thick)
-        distanceBand = bandOf(QRectF(area.left(), area.bottom() - half, area.width(), half),
-                              {&plot_.distance, &plot_.limit}, 0.0);
+    const Band errorBand{QRectF(area.left(), area.top(), area.width(), half), errorRange_.lowest,
+                         errorRange_.highest};
+    const Band distanceBand{QRectF(area.left(), area.bottom() - half, area.width(), half),
+                            distanceRange_.lowest, distanceRange_.highest};
 
     // The legend: a stroke of each series' pen before its name.
     double legendX = kGap;
@@ -162,7 +167,7 @@ void ErrorPlotView::paintChart(QPainter& painter) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(band.area);
         painter.setPen(palette().text().color());
-        const QRectF labels(0, band.area.top() - metrics.height() / 2.0, kLabelWidth - 4,
+        const QRectF labels(0, band.area.top() - metrics.height() / 2.0, area.left() - kGap,
                             metrics.height());
         painter.drawText(labels, Qt::AlignRight | Qt::AlignVCenter, numberText(band.highest));
         painter.drawText(labels.translated(0, band.area.height()), Qt::AlignRight | Qt::AlignVCenter,

@@ -38,11 +38,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Room on the left for the widest axis number.
+    int labelWidth() const;
     QRectF plotArea() const;
     // The chart without the current cell's bar.
     void paintChart(QPainter& painter) const;
 
     ErrorPlot plot_;
+    // The bands' spans: the error terms with the threshold, the distance
+    // term with the limit.
+    PlotRange errorRange_;
+    PlotRange distanceRange_;
     int shown_ = 0;
     // The chart as last painted, kept while the plot, the size, the font
     // and the palette stay, so a step paints only the bar over it.

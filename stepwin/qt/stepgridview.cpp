@@ -114,11 +114,15 @@ void StepGridView::zoomStep(int steps) {
 }
 
 std::optional<QPoint> StepGridView::currentCellInView() const {
+    return currentCellWithin(viewport()->rect());
+}
+
+std::optional<QPoint> StepGridView::currentCellWithin(QRect view) const {
     const TracedLine* traced = picture_.line();
     if (!traced || shown_ <= 0 || shown_ > static_cast<int>(traced->trace.cells.size()))
         return std::nullopt;
     const QPoint at = widgetPoint(traced->trace.cells[static_cast<std::size_t>(shown_ - 1)].point);
-    if (!viewport()->rect().contains(at)) return std::nullopt;
+    if (!view.contains(at)) return std::nullopt;
     return at;
 }
 
@@ -292,7 +296,12 @@ PixelRect StepGridView::visibleRegion() const {
 
 void StepGridView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    // A current cell that was in view stays in view, as when the overlay's
+    // figures above the grid take some of its height.
+    const QRect before(QPoint(0, 0), viewport()->size() + (event->oldSize() - event->size()));
+    const bool wasInView = event->oldSize().isValid() && currentCellWithin(before).has_value();
     updateScrollBars();
+    if (wasInView) followCurrentCell();
     stale_ = true;
 }
 

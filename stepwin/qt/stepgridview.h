@@ -96,6 +96,8 @@ private:
     void zoomAround(double zoom, QPointF widget);
     // Where the current cell's centre is shown, when it is in view.
     std::optional<QPoint> currentCellInView() const;
+    // The same within view, a rectangle in widget coordinates.
+    std::optional<QPoint> currentCellWithin(QRect view) const;
     // Scrolls, when the current cell is not wholly in view, just far enough
     // to show it with a cell's room around it.
     void followCurrentCell();

@@ -5,8 +5,11 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysisstyle.h"
+#include "platform/qt/closebuttons.h"
 #include "platform/qt/qtcolourfont.h"
+#include "platform/qt/qtext.h"
 #include "stepwin/stepanalysis.h"
+#include "stepwin/stepcaptions.h"
 #include "stepwin/stepmarks.h"
 
 namespace {
@@ -56,6 +59,7 @@ QString panel() {
            row("Grid point", "the cell's column and row") +
            row("Colour", "the cell's colour, as the fill pattern gives it") +
            row("Next cell", "the cells the walk could take next: the one chosen and the one turned down, marked on the grid too") +
+           row("Run chosen", "while the row of a run that paints no cell is chosen in the runs table: the distance that ended the run before its first cell, and which cell is shown instead") +
            row("Thinner than asked", "the thickness limit reached its cap, so the line is drawn thinner than its thickness") +
            QStringLiteral("</table><p>At position 0, before the first cell, the set-up:</p><table>") +
            row("Drawing", "how many cells and runs the walk paints") +
@@ -113,6 +117,24 @@ QString panel() {
            QStringLiteral("</table>");
 }
 
+QString aroundTheGrid() {
+    return QStringLiteral("<h3><a name=\"window\"></a>Around the grid</h3><table>") +
+           row("the note above the grid", "how the line is drawn: as it stands in the first octant, or reflected into it and mapped back, and on which side of the direction of drawing its band lies; then every text that was not a number, with what it was read as") +
+           row("the timeline", "from position 0, the set-up before the first cell (\"set-up (0 of 105)\"), to the last cell; a position names its current cell as the panel does, \"cell 23 (24th of 105)\". The buttons go to the first position, the previous run, the previous cell, play or pause, the next cell, the next run and the last cell; the speed beside them is in cells a second") +
+           row("the status bar", "the zoom (and, with Fill Cells, whether the numbers are left out), and for a line the walk draws thinner than asked, why: " + toQString(kThinnerThanAskedCaption).toHtmlEscaped() + ": the thickness limit it asked for, the cap 32767 and the thickness drawn") +
+           QStringLiteral("</table>");
+}
+
+QString algorithm() {
+    return QStringLiteral("<h3><a name=\"algorithm\"></a>The algorithm</h3><p>The %1 tab beside %2 (View \u25B8 %1) "
+                          "shows the method's algorithm as short pseudo-code, its tests written in the words of the "
+                          "decisions panel. The line that painted the current cell lies on a tint, in bold (the set-up "
+                          "line at position 0, before the first cell); beside each line, in gray, the values of the "
+                          "terms it reads at the current cell. The panel writes out each of its tests with these "
+                          "values and the outcome.</p>")
+        .arg(toQString(kAlgorithmCaption).toHtmlEscaped(), toQString(kDecisionsCaption).toHtmlEscaped());
+}
+
 QString colours() {
     return QStringLiteral("<h3><a name=\"colours\"></a>Colours on the grid</h3><table>") +
            row(colourSwatch(kCurrentFrameInner) + colourSwatch(kCurrentFrameOuter),
@@ -168,11 +190,9 @@ StepHelpDialog::StepHelpDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Step Through Help"));
     auto* layout = new QVBoxLayout(this);
     browser_ = new QTextBrowser(this);
-    browser_->setHtml(keys() + panel() + colours() + overlays() + chart());
+    browser_->setHtml(keys() + aroundTheGrid() + panel() + algorithm() + colours() + overlays() + chart());
     layout->addWidget(browser_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(closeButtons(this));
     resize(640, 600);
 }
 

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QStatusBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -205,6 +205,8 @@ void StepThroughWindow::createControls() {
     runs_->setSelectionMode(QAbstractItemView::SingleSelection);
     runs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     runs_->verticalHeader()->hide();
+    // A line of text a row, as in the panel, so that more rows show.
+    runs_->verticalHeader()->setDefaultSectionSize(runs_->fontMetrics().height() + 6);
     runs_->setAccessibleName(toQString(kRunsCaption));
     runs_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     // Column widths are measured on the rows in view only: measuring a
@@ -213,8 +215,9 @@ void StepThroughWindow::createControls() {
     runs_->horizontalHeader()->setToolTip(tr("Right click to choose the columns"));
     side->addWidget(decisions_);
     side->addWidget(runs_);
-    // The panel's lines first: two thirds of the height to them.
-    side->setStretchFactor(0, 2);
+    // The panel's lines first: three quarters of the height to them, which
+    // holds all the lines of a step at the window's first size.
+    side->setStretchFactor(0, 3);
     side->setStretchFactor(1, 1);
     decisionsDock_ = addDock(*this, toQString(kDecisionsCaption), QStringLiteral("decisions"), side,
                              Qt::RightDockWidgetArea);
@@ -261,15 +264,22 @@ void StepThroughWindow::createControls() {
     connect(plot_, &ErrorPlotView::positionChosen, timeline_, &StepTimeline::setPosition);
     connect(runs_->horizontalHeader(), &QWidget::customContextMenuRequested, this,
             &StepThroughWindow::chooseRunColumns);
+    connect(runs_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &StepThroughWindow::widenRunColumns);
     connect(runs_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (filling_ || !current.isValid()) return;
                 const int cell = decisionRowCell(traced_, current.row());
                 if (cell < 0) return;
                 // The row stays chosen, also that of an empty run, whose
-                // cell belongs to the run after it.
+                // cell belongs to the run after it; the panel says why the
+                // run has none.
                 rowChosen_ = true;
-                timeline_->setPosition(cell + 1);
+                chosenRow_ = current.row();
+                if (timeline_->position() == cell + 1)
+                    showPosition(cell + 1);
+                else
+                    timeline_->setPosition(cell + 1);
                 rowChosen_ = false;
             });
 }
@@ -286,9 +296,9 @@ void StepThroughWindow::createActions() {
     connect(close, &QAction::triggered, this, &QWidget::close);
 
     QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-    QAction* zoomIn = viewMenu->addAction(tr("Zoom In"));
+    QAction* zoomIn = viewMenu->addAction(toQString(kZoomInCaption));
     zoomIn->setShortcut(QKeySequence::ZoomIn);
-    QAction* zoomOut = viewMenu->addAction(tr("Zoom Out"));
+    QAction* zoomOut = viewMenu->addAction(toQString(kZoomOutCaption));
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     QAction* fit = viewMenu->addAction(toQString(kFitDrawingCaption));
     fit->setShortcut(Qt::CTRL | Qt::Key_0);
@@ -338,7 +348,9 @@ void StepThroughWindow::createHelp() {
     connect(help_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
     connect(keys_, &QAction::triggered, this, [this] { showHelp(QStringLiteral("keys")); });
     for (const auto& [caption, section] :
-         {std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+         {std::pair{tr("Around the Grid"), QStringLiteral("window")},
+          std::pair{tr("The Decisions Panel"), QStringLiteral("panel")},
+          std::pair{tr("The Algorithm"), QStringLiteral("algorithm")},
           std::pair{tr("Colours and Overlays"), QStringLiteral("colours")},
           std::pair{tr("The Error Terms"), QStringLiteral("chart")}}) {
         QAction* action = helpMenu->addAction(caption);
@@ -365,6 +377,18 @@ void StepThroughWindow::chooseRunColumns(QPoint at) {
                 [header, column](bool shown) { header->setSectionHidden(column, !shown); });
     }
     menu.exec(header->mapToGlobal(at));
+}
+
+void StepThroughWindow::widenRunColumns() {
+    // The rows further down hold longer numbers than those in view when the
+    // widths were measured: the columns grow to the rows in view, and never
+    // shrink while the table is scrolled, so they do not jump.
+    const QAbstractItemView& view = *runs_;
+    QHeaderView* header = runs_->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column))
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column), view.sizeHintForColumn(column)));
 }
 
 void StepThroughWindow::createKeys(QWidget* area) {
@@ -532,7 +556,10 @@ void StepThroughWindow::showPosition(int shown) {
     plot_->setPosition(shown);
     zoomLabel_->setText(view_->zoomText());
     showOverlay(shown);
-    const std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
+    std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
+    if (!rowChosen_) chosenRow_ = -1;
+    if (const std::optional<Decision> empty = emptyRunDecision(traced_, chosenRow_, separator_))
+        decisions.insert(decisions.begin(), *empty);
     setRowCount(decisions_, static_cast<int>(decisions.size()));
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];

@@ -99,6 +99,8 @@ private:
     void showHelp(const QString& section);
     // A right click on the runs table's header offers its columns to show.
     void chooseRunColumns(QPoint at);
+    // Widens the runs table's columns to the rows in view.
+    void widenRunColumns();
     StepTexts texts() const;
     // The inputs read as a thick walk reads them, whatever the method.
     ThickLine thickLine() const;
@@ -166,4 +168,5 @@ private:
     QDockWidget* plotDock_ = nullptr;
     bool filling_ = false;  // the controls are being filled, not edited
     bool rowChosen_ = false;  // the timeline follows a row chosen in the runs table
+    int chosenRow_ = -1;      // that row, while the timeline shows its cell
 };

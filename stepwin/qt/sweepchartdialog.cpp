@@ -2,11 +2,11 @@
 
 #include <QChartView>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "charts/sweepchart.h"
+#include "platform/qt/closebuttons.h"
 #include "platform/qt/qtext.h"
 #include "stepwin/stepcaptions.h"
 
@@ -30,9 +30,7 @@ SweepChartDialog::SweepChartDialog(QWidget* parent) : QDialog(parent) {
         view->setRenderHint(QPainter::Antialiasing);
         layout->addWidget(view, 1);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(closeButtons(this));
     // The picture's size, within the screen (on a laptop's 1366 by 768 the
     // charts share its height).
     constexpr int kFrameRoom = 60;

@@ -337,6 +337,16 @@ TEST(Decisions, RunsTableCountsFromZeroAndLeadsEmptyRunsToACell) {
     EXPECT_EQ(decisionRowCell(traced, 5), 5);
     EXPECT_EQ(decisionRowCell(traced, 8), 5);
     EXPECT_EQ(printable(decisionRow(traced, 8, U'.')[3]), printable(U"none"));
+    // Run 5, thickness -0.25, limit 2 * -0.25 * 8 = -4: its first distance 0
+    // lies beyond it.
+    const std::optional<Decision> empty = emptyRunDecision(traced, 5, U'.');
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(printable(empty->name), printable(U"Run chosen"));
+    EXPECT_EQ(printable(empty->value),
+              printable(U"5 (6th of 9) paints no cell: its first distance 0 > limit -4 \u2192 the "
+                        U"run ends; shown: the last cell painted"));
+    EXPECT_FALSE(emptyRunDecision(traced, 4, U'.').has_value());
+    EXPECT_FALSE(emptyRunDecision(traceLine(DM::ThinLine, narrowing), 5, U'.').has_value());
 
     const TracedLine parallel = traceLine(DM::ThickParallel, {{4, 2}, {8, 5}, 1.9f});
     EXPECT_EQ(printable(decisionRow(parallel, 2, U'.')[8]),

@@ -216,7 +216,7 @@ TEST_F(RendererCliTest, QuietWithoutARuntimeDirectoryButNotAboutAWrongOne) {
                                                QFileDevice::ExeOther);
     environment.insert("XDG_RUNTIME_DIR", path("runtime"));
     EXPECT_EQ(run({"--json", path("d.json")}, environment), 0);
-    EXPECT_TRUE(err.contains("wrong permissions")) << err.toStdString();
+    EXPECT_TRUE(err.startsWith("thickline-render: QStandardPaths: wrong permissions")) << err.toStdString();
 }
 
 TEST_F(RendererCliTest, AFallbackIsDrawnAsInTheWindowAndNamed) {

@@ -36,6 +36,15 @@ protected:
         return runRendererProcess(process, arguments, out, err);
     }
 
+    // Runs a command line that must be refused with message and the pointer to the help.
+    void expectRefused(const QStringList& arguments, const char* message) {
+        const std::string what = arguments.join(' ').toStdString();
+        EXPECT_EQ(run(arguments), 2) << what;
+        EXPECT_EQ(err.toStdString(), std::string(kPrefix) + message +
+                                         "\nthickline-render: try 'thickline-render --help'\n")
+            << what;
+    }
+
     QStringList errLines() const { return err.split('\n', Qt::SkipEmptyParts); }
     QString path(const QString& name) const { return dir.filePath(name); }
     QStringList entries(const QString& folder = ".") const {
@@ -138,13 +147,32 @@ TEST_F(RendererOutputTest, TwoOutputsToOnePlaceAreRefused) {
         {{"--frames", ""}, "--frames needs a name, not an empty text"},
     };
     for (const auto& c : cases) {
-        const std::string what = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(run(c.arguments), 2) << what;
-        EXPECT_EQ(err.toStdString(), std::string(kPrefix) + c.message +
-                                         "\nthickline-render: try 'thickline-render --help'\n")
-            << what;
-        EXPECT_TRUE(out.isEmpty()) << what;
-        EXPECT_TRUE(entries().isEmpty()) << what;
+        expectRefused(c.arguments, c.message);
+        EXPECT_TRUE(out.isEmpty()) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(entries().isEmpty()) << c.arguments.join(' ').toStdString();
+    }
+}
+
+// One file by two names, a link or standard output's own, is one place too.
+TEST_F(RendererOutputTest, AFileByAnotherNameIsTheSamePlace) {
+    put("real.json", "old");
+    ASSERT_EQ(link(QFile::encodeName(path("real.json")).constData(),
+                   QFile::encodeName(path("hard.json")).constData()),
+              0);
+    ASSERT_TRUE(QFile::link("real.json", path("soft.json")));
+    stdoutFile = path("out.txt");
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--png", "-", "--svg", "/dev/stdout"}, "--png and --svg both write to /dev/stdout, which is standard output"},
+        {{"--json", "out.txt", "--png", "-"}, "--png and --json both write to out.txt, which is standard output"},
+        {{"--json", "hard.json", "--trace", "soft.json"}, "--json and --trace both write to soft.json"},
+    };
+    for (const auto& c : cases) {
+        expectRefused(c.arguments, c.message);
+        EXPECT_EQ(contentOf("out.txt"), "") << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(contentOf("real.json"), "old") << c.arguments.join(' ').toStdString();
     }
 }
 

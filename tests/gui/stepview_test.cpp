@@ -10,7 +10,9 @@
 #include <QLineSeries>
 #include <QApplication>
 #include <QHeaderView>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QMenuBar>
@@ -131,6 +133,13 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
         for (int i = -1; i < static_cast<int>(traced.trace.cells.size()); ++i)
             for (const Decision& d : cellDecisions(traced, i, U'.'))
                 EXPECT_TRUE(help.contains(toQString(d.name))) << toQString(d.name).toStdString();
+        // A level line thinning to nothing, whose last runs paint no cell.
+        const TracedLine thinning = traceLine(method, {{2, 2}, {10, 2}, 1.0f, -2.0f});
+        for (int row = 0; row < decisionRowCount(thinning); ++row) {
+            if (const auto empty = emptyRunDecision(thinning, row, U'.')) {
+                EXPECT_TRUE(help.contains(toQString(empty->name))) << toQString(empty->name).toStdString();
+            }
+        }
         for (const std::u32string& column : decisionColumns(method))
             EXPECT_TRUE(help.contains(toQString(column))) << toQString(column).toStdString();
     }
@@ -138,10 +147,31 @@ TEST_F(StepViewTest, HelpExplainsEveryKeyPanelLineAndColumn) {
     EXPECT_EQ(window->runsTable()->model()->index(0, 0).data().toString(), "0");
     EXPECT_TRUE(help.contains("the run's number, from 0"));
     EXPECT_FALSE(help.contains("from 1"));
+    // Every panel of the window, and what the status bar and the timeline say.
+    for (const QDockWidget* dock : window->findChildren<QDockWidget*>())
+        EXPECT_TRUE(help.contains(dock->windowTitle())) << dock->windowTitle().toStdString();
+    for (const char* part : {"the note above the grid", "the timeline", "the status bar", "set-up (0 of 105)",
+                             "pseudo-code"})
+        EXPECT_TRUE(help.contains(part)) << part;
     // The keys have their own entry, which opens the same page.
     window->helpDialog()->hide();
     window->keysAction()->trigger();
     EXPECT_TRUE(window->helpDialog()->isVisible());
+    // The menu's other entries open it at sections of their own.
+    QMenu* menu = nullptr;
+    for (QAction* action : window->menuBar()->actions())
+        if (action->text() == "&Help") menu = action->menu();
+    ASSERT_NE(menu, nullptr);
+    QSet<int> places;
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GE(entries.size(), 6);
+    window->helpDialog()->resize(640, 300);
+    for (QAction* entry : entries.mid(2)) {
+        entry->trigger();
+        QApplication::processEvents();
+        places.insert(window->helpDialog()->browser()->verticalScrollBar()->value());
+    }
+    EXPECT_EQ(places.size(), entries.size() - 2);
 }
 
 TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
@@ -170,6 +200,33 @@ TEST_F(StepViewTest, GridFollowsTheCurrentCellAndStaysWhileItIsInView) {
     timeline->first();
     timeline->next();
     EXPECT_TRUE(inView({0, 0}));
+}
+
+// The overlay's figures and legend take height from the top of the grid,
+// and a smaller window takes it from the bottom and the right: a current
+// cell at the bottom of the view stays in view.
+TEST_F(StepViewTest, ACurrentCellInViewStaysInViewWhenTheGridShrinks) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    StepGridView* view = window->gridView();
+    view->setZoom(2);
+    window->timeline()->setPosition(30);
+    const GridPoint current = cell(29).point;
+    const auto toBottom = [&] {
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->value() + square(current).bottom() - (view->viewport()->height() - 2));
+        ASSERT_TRUE(squareInView(current));
+        ASSERT_GT(square(current).bottom(), view->viewport()->height() - 10);
+    };
+    toBottom();
+    window->compareAction()->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(squareInView(current));
+    window->compareAction()->trigger();
+    QApplication::processEvents();
+    toBottom();
+    window->resize(1100, 650);
+    QApplication::processEvents();
+    EXPECT_TRUE(squareInView(current));
 }
 
 TEST_F(StepViewTest, ZoomingByKeysOrWheelKeepsTheCurrentCellInView) {
@@ -259,6 +316,29 @@ TEST_F(StepViewTest, ClickingTheChartMovesTheTimelineAndTheChartMarksIt) {
     const int away = static_cast<int>(std::lround(plot->cellX(70)));
     for (int y = top; y < bottom; ++y) darkElsewhere += qGray(image.pixel(away, y)) < 96;
     EXPECT_LT(darkElsewhere, (bottom - top) / 2);
+}
+
+// The axis numbers sit whole left of the chart: the limit 187.96808 of the
+// default line is the widest; a capped limit and a long walk's errors.
+TEST_F(StepViewTest, TheChartsAxisNumbersAreNotCutOff) {
+    for (const auto& [end, thickness] : {std::pair{U"20 8", U"5.5"}, std::pair{U"1000 300", U"100"}}) {
+        show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", end, thickness));
+        ErrorPlotView* plot = window->errorPlotView();
+        const QImage image = plot->grab().toImage();
+        const QRgb ground = image.pixel(1, image.height() - 1);
+        const int left = static_cast<int>(std::floor(plot->cellX(0)));
+        const auto inkIn = [&](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != ground) return true;
+            return false;
+        };
+        // Nothing touches the left edge, and the numbers have ink left of
+        // the curves.
+        EXPECT_FALSE(inkIn(0)) << toQString(thickness).toStdString();
+        int inked = 0;
+        for (int x = 0; x < left - 2; ++x) inked += inkIn(x);
+        EXPECT_GT(inked, 0) << toQString(thickness).toStdString();
+    }
 }
 
 TEST_F(StepViewTest, FillLeavesNoNumberBesideTheSquareAndNoColourWhenOff) {
@@ -458,16 +538,44 @@ TEST_F(StepViewTest, RingsNeverCoverACellsNumber) {
     EXPECT_GE(widest, 100);
 }
 
+// At the window's first size the panel shows all the lines of every
+// position of these drawings, and the runs table some rows beside.
+TEST_F(StepViewTest, AtTheFirstSizeThePanelShowsEveryLineAtOnce) {
+    for (const StepTexts& texts :
+         {inputs(DrawingMethod::ThinLine, U"4 2", U"20 8"), inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"),
+          inputs(DrawingMethod::ThickParallel, U"4 2", U"20 8"),
+          inputs(DrawingMethod::ThickParallel, U"4 2", U"8 5", U"1.9")}) {
+        show(texts);
+        QTableWidget* panel = window->decisionsPanel();
+        QTableView* runs = window->runsTable();
+        EXPECT_GE(runs->viewport()->height(), 4 * runs->rowHeight(0));
+        for (int shown = 0; shown <= window->timeline()->cellCount(); ++shown) {
+            window->timeline()->setPosition(shown);
+            QApplication::processEvents();
+            int height = 0;
+            for (int row = 0; row < panel->rowCount(); ++row) height += panel->rowHeight(row);
+            ASSERT_LE(height, panel->viewport()->height())
+                << methodKey(texts.method) << ", position " << shown;
+        }
+    }
+}
+
 TEST_F(StepViewTest, EveryPanelLineIsTallEnoughForItsText) {
-    // At the double step of run 3 the lines outgrow the panel, whose scroll
-    // bar then narrows the values' column.
+    // In a window lower than its first size the lines of the double step of
+    // run 3 outgrow the panel, whose scroll bar then narrows the values'
+    // column.
     show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    window->resize(1100, 600);
+    QApplication::processEvents();
     QTableWidget* panel = window->decisionsPanel();
     for (const int shown : {0, 18, 105, 1}) {
         window->timeline()->setPosition(shown);
         // The layout shows or hides the scroll bar, the header then resizes
         // the column, and the lines are sized again: an event loop pass each.
         for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+        if (shown == 18) {
+            EXPECT_TRUE(panel->verticalScrollBar()->isVisible());
+        }
         std::vector<int> heights;
         for (int row = 0; row < panel->rowCount(); ++row) heights.push_back(panel->rowHeight(row));
         // Sized again for the column as it is now, no line changes.
@@ -489,11 +597,19 @@ TEST_F(StepViewTest, AnEmptyRunStaysChosenInTheRunsTable) {
     EXPECT_EQ(table->model()->index(5, 3).data().toString(), "none");
     table->selectRow(5);
     EXPECT_EQ(table->currentIndex().row(), 5);
-    // The timeline shows the cell the next run begins with.
+    // The timeline shows the cell the next run begins with, and the panel
+    // says why the run chosen has none.
     EXPECT_EQ(window->timeline()->position(), trace.runs[6].firstCell + 1);
+    const QString why = window->decision("Run chosen");
+    EXPECT_TRUE(why.startsWith("5 (6th of ")) << why.toStdString();
+    EXPECT_TRUE(why.contains(" paints no cell: its first distance ")) << why.toStdString();
+    EXPECT_TRUE(why.endsWith("\u2192 the run ends; shown: the cell the next run begins with"))
+        << why.toStdString();
+    EXPECT_TRUE(window->decision("Cell").startsWith(QString::number(trace.runs[6].firstCell) + " ("));
     // Stepping on follows the cells' runs again.
     window->timeline()->next();
     EXPECT_EQ(table->currentIndex().row(), cell(trace.runs[6].firstCell + 1).run);
+    EXPECT_EQ(window->decision("Run chosen"), "");
 }
 
 TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
@@ -514,6 +630,27 @@ TEST_F(StepViewTest, RunsTableColumnsAreChosenFromItsHeader) {
                                     "Thickness", "Limit", "Spine step", "Ended by"}));
     EXPECT_TRUE(header->isSectionHidden(4));
     EXPECT_FALSE(header->isSectionHidden(5));
+}
+
+// The widths are first measured on the rows at the top; the last rows, a
+// thousand runs on, hold wider numbers, and their columns grow to them.
+TEST_F(StepViewTest, RunsTableColumnsHoldTheRowsScrolledTo) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8"));
+    window->timeline()->first();
+    window->startEdit()->setText("0 0");
+    window->endEdit()->setText("1000 300");
+    window->thicknessEdit()->setText("3");
+    QTableView* table = window->runsTable();
+    const int last = table->model()->rowCount() - 1;
+    ASSERT_GT(last, 1000);
+    window->timeline()->last();
+    QApplication::processEvents();
+    ASSERT_EQ(table->currentIndex().row(), last);
+    const QAbstractItemView& view = *table;
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        EXPECT_GE(header->sectionSize(column), view.sizeHintForIndex(table->model()->index(last, column)).width())
+            << table->model()->index(last, column).data().toString().toStdString();
 }
 
 TEST_F(StepViewTest, SweepChartDialogFitsTheScreen) {

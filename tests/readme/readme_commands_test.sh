@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every command shown in the README's sh code blocks, each in a fresh
-# temporary folder, and fails when one fails. The folder stands in for the
+# Runs every command shown in the README's code blocks, each in a fresh
+# temporary folder, and fails when one fails or a block is not of sh
+# commands. The folder stands in for the
 # source tree: its build/release is the build under test, whose renderer is
 # also first on PATH, and HOME is a folder inside it. The commands of
 # scripts/ and sudo are not run; each has its reason below, and a command of
@@ -21,6 +22,18 @@ declare -A notRun=(
     [scripts/mutants]="builds build/mutants in the source tree and runs the whole suite once for every mutant, for minutes"
     [scripts/web]="builds build/web in the source tree, or serves it until stopped; the WebPage test tests the page"
 )
+
+# Every code block is one of sh commands, so that none holds a command this
+# test does not run: the opening line of any other block, with its number.
+mapfile -t otherBlocks < <(awk '
+    /^[ \t]*```/ {
+        if (!inside && $0 != "```sh") print NR ": " $0
+        inside = !inside
+    }' "$readme")
+if [ ${#otherBlocks[@]} -ne 0 ]; then
+    printf 'a code block that is not of sh commands, whose commands would not be run: %s\n' "${otherBlocks[@]}"
+    exit 1
+fi
 
 # The commands, a continued line joined to the next, comments taken off.
 mapfile -t commands < <(awk '

@@ -37,6 +37,7 @@ BLUE = (0x00, 0x72, 0xB2)          # missing
 SKY_BLUE = (0x56, 0xB4, 0xE9)      # only by perpendiculars
 ORANGE = (0xE6, 0x9F, 0x00)        # only by parallels
 SILVER = (0xC0, 0xC0, 0xC0)
+REDDISH_PURPLE = (0xCC, 0x79, 0xA7)  # the ideal line
 NBSP = "\u00A0"
 
 
@@ -109,10 +110,8 @@ class IdealBand(Panels):
                 self.assertEqual(self.figures(), [figures_line(analysis)])
                 self.assertEqual(self.legend(), ["Painted and ideal", "Extra: painted, not ideal",
                                                  "Missing: ideal, not painted", "Ideal band", "Ideal line"])
-                self.assertTrue(self.driver.find_elements(By.ID, "band-outline"))
                 self.toggle("band")
                 self.assertEqual(self.figures(), [])
-                self.assertFalse(self.driver.find_elements(By.ID, "band-outline"))
 
     def test_a_line_not_drawn_is_not_analysed(self):
         self.open_step("perp", "4  2", "8  6")
@@ -150,6 +149,17 @@ class IdealBand(Panels):
             for dx, dy in ((-4, -4), (4, 4), (0, 0), (-4, 4)):
                 self.assertEqual(image.getpixel((cx + dx, cy + dy)), BLUE, f"square at {x}, {y}")
             self.assertEqual(image.getpixel((cx + 5, cy)), WHITE)
+        # The ideal line crosses the left side of (10, 4)'s ring, 3 and 4
+        # rows above its centre, and the cell's outline beside it: the ring
+        # lies over the line as the line lies over the outline.
+        cx, cy = centre(10, 4)
+        for dx, dy in ((-8, -4), (-7, -4), (-8, -3), (-7, -3)):
+            self.assertEqual(image.getpixel((cx + dx, cy + dy)), BLUISH_GREEN, f"ring over the line at {dx}, {dy}")
+        for dx in (-10, -9):
+            self.assertEqual(image.getpixel((cx + dx, cy - 3)), REDDISH_PURPLE, f"the line at {dx}")
+        self.toggle("band")
+        image = self.grid_pixels()
+        self.assertEqual(image.getpixel((cx - 10, cy - 3)), BLACK, "the cell's outline without the line")
 
 
 class CompareMethods(Panels):

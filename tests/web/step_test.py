@@ -68,6 +68,11 @@ class StepThrough(PageTest):
     def position(self):
         return self.box("position-text").text
 
+    @staticmethod
+    def ordinal(n):
+        suffix = "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
+        return f"{n}{suffix}"
+
     def panel(self):
         """The panel's lines, their minus signs (U+2212) read as the
         hyphen-minus the trace writes; none is left before a digit."""
@@ -138,11 +143,6 @@ class Decisions(StepThrough):
                     for test in run.get("tests", []):
                         self.assertIn([test["test"], test["outcome"]], panel)
 
-    @staticmethod
-    def ordinal(n):
-        suffix = "th" if 10 <= n % 100 <= 20 else {1: "st", 2: "nd", 3: "rd"}.get(n % 10, "th")
-        return f"{n}{suffix}"
-
     def test_the_notes_of_a_fallback_and_of_a_capped_thickness(self):
         self.open_step("perp", "4  2", "20  8", "x")
         self.assertEqual(self.box("step-note").get_attribute("textContent"),
@@ -212,14 +212,27 @@ class Timeline(StepThrough):
     def test_space_plays_and_pauses(self):
         self.open_step("perp", "4  2", "20  8")
         self.type_into("speed", "60")
+        self.assertEqual(self.box("play").text, "Play")
         self.press(Keys.HOME, " ")
         WebDriverWait(self.driver, 5).until(
             lambda driver: self.position() not in ("set-up (0 of 105)", "cell 0 (1st of 105)"))
+        self.assertEqual(self.box("play").text, "Pause")
         self.press(" ")
         paused = self.position()
         self.driver.execute_async_script("setTimeout(arguments[0], 100);")
         self.assertEqual(self.position(), paused)
         self.assertEqual(self.box("play").get_attribute("aria-pressed"), "false")
+        self.assertEqual(self.box("play").text, "Play")
+
+    def test_the_buttons_bear_the_windows_words(self):
+        self.open_step("perp", "4  2", "20  8")
+        for name, words in (("zoom-in", "Zoom In"), ("zoom-out", "Zoom Out")):
+            self.assertEqual(self.box(name).get_attribute("aria-label"), words)
+            self.assertEqual(self.box(name).get_attribute("title"), words)
+        words = self.driver.execute_script(
+            "return ['#sweep-cancel', '#sweep-dialog form button', '#message button'].map("
+            "(button) => document.querySelector(button).textContent);")
+        self.assertEqual(words, ["Cancel", "Close", "OK"])
 
     def test_a_row_of_the_runs_table_jumps_to_its_first_cell(self):
         self.open_step("perp", "4  2", "20  8")
@@ -298,21 +311,37 @@ class Grid(StepThrough):
         image = self.grid_pixels()
         # At the end, the current cell is the end point's.
         end = self.frame_centre(image)
-        ActionChains(self.driver).move_to_element_with_offset(
+        held = ActionChains(self.driver).move_to_element_with_offset(
             self.grid, end[0] - self.grid.size["width"] // 2, end[1] - self.grid.size["height"] // 2
-        ).click_and_hold().move_by_offset(PITCH, 0).move_by_offset(PITCH, 0).release().perform()
+        ).click_and_hold().move_by_offset(PITCH, 0).move_by_offset(PITCH, 0)
+        held.perform()
         # The drag is drawn at the next animation frame.
         WebDriverWait(self.driver, 5).until(
             lambda driver: self.box("step-end").get_attribute("value") == "22  8")
         # The renderer's walk of the new line, and its last cell framed.
         walk = trace("thin", "4  2", "22  8")
-        self.assertEqual(self.position(), f"cell 18 (19th of {len(walk['runs'][0]['cells'])})")
+        cells = walk["runs"][0]["cells"]
+        self.assertEqual(self.position(), f"cell 18 (19th of {len(cells)})")
         image = self.grid_pixels()
         self.assertEqual(self.frame_centre(image), (end[0] + 2 * PITCH, end[1]))
         self.assert_outline(image, (end[0] + 2 * PITCH, end[1]), BLACK)
         # The old end cell stays painted: the line passes through (20, 7).
-        self.assertIn({"x": 20, "y": 7}, [{"x": c["x"], "y": c["y"]} for c in walk["runs"][0]["cells"]])
+        self.assertIn({"x": 20, "y": 7}, [{"x": c["x"], "y": c["y"]} for c in cells])
         self.assert_outline(image, (end[0], end[1] + PITCH), BLACK)
+        # Once the held drag rests, the panels show the new line: the end
+        # cell's decisions and a row for each of its 19 columns.
+        self.assert_panels_show_the_end_of(cells)
+        ActionChains(self.driver).release().perform()
+        self.assert_panels_show_the_end_of(cells)
+
+    def assert_panels_show_the_end_of(self, cells):
+        WebDriverWait(self.driver, 5).until(
+            lambda driver: self.box("runs").get_attribute("aria-busy") == "false")
+        last = cells[-1]
+        panel = self.panel()
+        self.assertIn(["Cell", f"{last['number']} ({self.ordinal(len(cells))} of {len(cells)})"], panel)
+        self.assertIn(["Grid point", f"({last['x']}, {last['y']})"], panel)
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#runs tbody tr")), 19)
 
     def test_dragging_the_background_pans(self):
         self.open_step("perp", "4  2", "20  8")

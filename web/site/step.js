@@ -11,6 +11,12 @@ import { Timeline } from './timeline.js';
 
 const element = (id) => document.getElementById(id);
 
+// Writes a text only when it changes: writing the same text again still
+// has the browser lay the page out again.
+function setText(shown, text) {
+  if (shown.textContent !== text) shown.textContent = text;
+}
+
 const form = inputControls('step-');
 const methodList = element('step-method');
 // The view options' check boxes, by their names in the address.
@@ -22,10 +28,13 @@ const optionBoxes = {
 };
 const comparedList = element('option-compared');
 
-// How long the runs table waits for the inputs to rest before it is
-// written again: a row of reals takes its time, and a drag changes the
-// inputs every frame.
-const runsDelay = 150;
+// How long the runs table and the error terms' chart wait for the inputs
+// to rest before they are written again (and, while an end point is
+// dragged, the decisions, the pseudo-code and the overlay's texts): a row
+// of reals takes its time, a drag changes the inputs every frame, and
+// every text changed beside the grid has the browser lay out and paint
+// the panels again, which takes longer than the grid's frame.
+const detailsDelay = 150;
 
 // How long the address waits for the view to rest before it follows it,
 // so that playing does not rewrite it at every cell.
@@ -39,9 +48,10 @@ export class StepView {
     this.onRest = onRest;
     this.restTimer = 0;
     this.step = new core.StepPage(separator.codePointAt(0));
-    // The window's captions: as texts, and as the names of what has none.
+    // The window's captions and the dialogs' buttons: as texts, and as the
+    // names of what has none.
     const captions = core.stepCaptions();
-    for (const shown of document.querySelectorAll('#step [data-caption], #sweep-dialog [data-caption]')) {
+    for (const shown of document.querySelectorAll('[data-caption]')) {
       shown.textContent = captions[shown.dataset.caption];
     }
     for (const named of document.querySelectorAll('#step [data-label]')) {
@@ -60,16 +70,21 @@ export class StepView {
     this.defaultPair = this.pairs.find((pair) => pair.isDefault);
     comparedList.selectedIndex = this.pairs.indexOf(this.defaultPair);
     this.grid = new StepGrid(element('step-grid'), this.step, core.zooms(),
-      (which, point) => this.moveEndPoint(which, point), () => this.overlay.paint());
+      (which, point) => this.moveEndPoint(which, point), () => this.showDetails(),
+      () => this.overlay.paint());
     this.overlay = new StepOverlay(this.step, this.grid);
-    this.timeline = new Timeline((position) => this.showPosition(position));
+    this.timeline = new Timeline((position) => this.showPosition(position),
+      { play: captions.play, pause: captions.pause });
     this.chart = new ErrorChart(element('terms-chart'), (position) => this.timeline.setPosition(position));
     // The sweep chart's dialog is a view option too; it closes also as the
     // view is left, which leaves the address alone.
     this.sweep = new SweepChart(separator, element('sweep-dialog'), element('sweep-charts'), () => {
       if (!element('step').hidden) this.rest();
     });
-    this.runsTimer = 0;
+    this.detailsTimer = 0;
+    // Whether the panels of the current cell wait, with the runs table,
+    // for a drag of an end point to rest.
+    this.panelsWait = false;
     this.listen();
   }
 
@@ -144,36 +159,61 @@ export class StepView {
   // at the end.
   redraw(toEnd = false) {
     const atEnd = toEnd || this.timeline.position === this.timeline.cellCount;
-    element('step-note').textContent = this.step.setInputs(this.inputs());
+    setText(element('step-note'), this.step.setInputs(this.inputs()));
     const line = this.step.line();
-    element('cap-note').textContent = line.cap;
+    setText(element('cap-note'), line.cap);
     const position = atEnd ? line.cellCount : Math.min(this.timeline.position, line.cellCount);
     this.grid.lineChanged(line, position);
     this.timeline.setCells(line.cellCount, line.runStarts, position);
-    this.overlay.update();
+    if (this.grid.draggingPoint()) this.panelsWait = true;
+    this.overlay.updateShapes();
+    if (!this.panelsWait) this.overlay.showTexts();
     this.showPosition(position);
-    clearTimeout(this.runsTimer);
-    element('runs').setAttribute('aria-busy', 'true');
-    // The chart waits with the table: on a long drawing it took a tenth of
-    // a drag's frame.
-    this.chart.setPlot(null, position);
-    this.runsTimer = setTimeout(() => {
-      if (optionBoxes.terms.checked) this.showChart();
-      showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
-      element('runs').setAttribute('aria-busy', 'false');
+    this.waitForDetails();
+  }
+
+  // The runs table and the chart wait for the inputs to rest; the chart
+  // keeps its old curves without their bar meanwhile.
+  waitForDetails() {
+    clearTimeout(this.detailsTimer);
+    if (!this.detailsTimer) {
+      element('runs').setAttribute('aria-busy', 'true');
+      this.chart.setPlot(null, this.timeline.position);
+    }
+    this.detailsTimer = setTimeout(() => this.showDetails(), detailsDelay);
+  }
+
+  // Writes what waits for the inputs to rest, when anything does.
+  showDetails() {
+    if (!this.detailsTimer) return;
+    clearTimeout(this.detailsTimer);
+    this.detailsTimer = 0;
+    if (optionBoxes.terms.checked) this.showChart();
+    showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
+    element('runs').setAttribute('aria-busy', 'false');
+    if (this.panelsWait) {
+      this.panelsWait = false;
+      this.overlay.showTexts();
+      this.showPanels(this.timeline.position);
+    } else {
       this.showRun();
-    }, runsDelay);
+    }
   }
 
   showPosition(position) {
     this.grid.setShown(position);
-    element('position-text').textContent = this.step.positionText(position);
+    setText(element('position-text'), this.step.positionText(position));
     this.showZoom();
+    if (!this.panelsWait) this.showPanels(position);
+    this.rest();
+  }
+
+  // The panels of the cell current at position.
+  showPanels(position) {
     if (optionBoxes.terms.checked) this.chart.setPosition(position);
     showDecisions(this.step.decisions(position));
     showListing(this.step.listing(position));
     this.showRun();
-    this.rest();
   }
 
   rest() {
@@ -229,7 +269,7 @@ export class StepView {
   }
 
   showZoom() {
-    element('zoom-text').textContent = this.core.zoomText(this.grid.zoom, this.overlay.numbersLeftOut());
+    setText(element('zoom-text'), this.core.zoomText(this.grid.zoom, this.overlay.numbersLeftOut()));
   }
 
   listen() {

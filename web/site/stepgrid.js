@@ -11,12 +11,14 @@ const pitch = 25;
 export class StepGrid {
   // zooms: the core's zooms, rising; onDrag(which, point) runs, once a
   // frame at most, when the end point ("end") or the start point ("start")
-  // has been dragged to another grid point; onPainted() after every paint.
-  constructor(canvas, step, zooms, onDrag, onPainted) {
+  // has been dragged to another grid point, and onDragEnd() when such a
+  // drag ends; onPainted() after every paint.
+  constructor(canvas, step, zooms, onDrag, onDragEnd, onPainted) {
     this.canvas = canvas;
     this.step = step;
     this.zooms = zooms;
     this.onDrag = onDrag;
+    this.onDragEnd = onDragEnd;
     this.onPainted = onPainted;
     this.zoom = 2;
     this.scroll = { x: 0, y: 0 }; // device pixels, as the window's scroll bars
@@ -25,18 +27,36 @@ export class StepGrid {
     this.drag = null;
     this.pendingPoint = null;
     this.frame = 0;
+    this.painted = null; // the region of the picture on the canvas
     this.offscreen = document.createElement('canvas');
+    // The canvas's size in CSS pixels as last laid out, read where the
+    // layout is fresh: read after a change to the page, it would have the
+    // page laid out at once.
+    this.size = null;
     this.listen();
-    new ResizeObserver(() => this.requestPaint()).observe(canvas);
+    new ResizeObserver(() => {
+      this.size = { width: canvas.clientWidth, height: canvas.clientHeight };
+      this.requestPaint();
+    }).observe(canvas);
   }
 
   ratio() {
     return window.devicePixelRatio || 1;
   }
 
+  cssSize() {
+    return this.size ?? { width: this.canvas.clientWidth, height: this.canvas.clientHeight };
+  }
+
   viewSize() {
     const r = this.ratio();
-    return { width: Math.round(this.canvas.clientWidth * r), height: Math.round(this.canvas.clientHeight * r) };
+    const { width, height } = this.cssSize();
+    return { width: Math.round(width * r), height: Math.round(height * r) };
+  }
+
+  // Whether an end point is being dragged.
+  draggingPoint() {
+    return this.drag !== null && this.drag.which !== 'pan';
   }
 
   // The picture's size at the zoom, in device pixels.
@@ -165,7 +185,8 @@ export class StepGrid {
   zoomBy(steps, at = null) {
     const zoom = this.zooms[Math.min(Math.max(this.zoomIndex() + steps, 0), this.zooms.length - 1)];
     const current = this.currentCellInView();
-    const about = at ?? current ?? { x: this.canvas.clientWidth / 2, y: this.canvas.clientHeight / 2 };
+    const size = this.cssSize();
+    const about = at ?? current ?? { x: size.width / 2, y: size.height / 2 };
     this.zoomAround(zoom, about.x, about.y);
     // Its square may reach past the edge of the view now.
     if (current) this.followCurrentCell();
@@ -180,7 +201,8 @@ export class StepGrid {
     const o = this.origin();
     const x = ((c.x - this.bounds.left + 0.5) * this.zoom + o.x) / r;
     const y = ((c.y - this.bounds.top + 0.5) * this.zoom + o.y) / r;
-    const inView = x >= 0 && y >= 0 && x < this.canvas.clientWidth && y < this.canvas.clientHeight;
+    const size = this.cssSize();
+    const inView = x >= 0 && y >= 0 && x < size.width && y < size.height;
     return inView ? { x, y } : null;
   }
 
@@ -217,6 +239,7 @@ export class StepGrid {
   }
 
   paint() {
+    this.painted = null;
     if (!this.bounds) return;
     const view = this.viewSize();
     if (this.canvas.width !== view.width || this.canvas.height !== view.height) {
@@ -224,29 +247,42 @@ export class StepGrid {
       this.canvas.height = view.height;
       this.clampScroll();
     }
-    const context = this.canvas.getContext('2d');
-    context.clearRect(0, 0, view.width, view.height);
+    this.canvas.getContext('2d').clearRect(0, 0, view.width, view.height);
     const region = this.visibleRegion();
     if (region.right <= region.left || region.bottom <= region.top) return;
     // Zoomed out, the core paints the picture at the view's own resolution,
     // a pixel for each block.
+    this.painted = region;
+    this.putPicture(this.step.render(region.left, region.top, region.right, region.bottom, this.shown,
+      this.sampleStep()));
+  }
+
+  // Puts a picture of the region last painted, a view of the core's
+  // memory, on the canvas, each of its pixels on a whole number of device
+  // pixels (zoomed out, one). Laid over what is there, its words left zero
+  // show that through; otherwise it replaces it.
+  putPicture(picture, over = false) {
+    if (!this.painted) return;
+    const { buffer, byteOffset, length } = picture.pixels;
+    const pixels = new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height);
     const step = this.sampleStep();
-    const picture = this.step.render(region.left, region.top, region.right, region.bottom, this.shown, step);
+    const o = this.origin();
+    const scale = step > 1 ? 1 : this.zoom;
+    const x = (this.painted.left - this.bounds.left) / step * scale + o.x;
+    const y = (this.painted.top - this.bounds.top) / step * scale + o.y;
+    const context = this.canvas.getContext('2d');
+    if (scale === 1 && !over) {
+      // Unscaled, straight onto the grid's canvas.
+      context.putImageData(pixels, x, y);
+      return;
+    }
     if (this.offscreen.width !== picture.width || this.offscreen.height !== picture.height) {
       this.offscreen.width = picture.width;
       this.offscreen.height = picture.height;
     }
-    // The pixels are a view of the core's memory, put on the canvas at once.
-    const { buffer, byteOffset, length } = picture.pixels;
-    this.offscreen.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(buffer, byteOffset, length), picture.width, picture.height), 0, 0);
-    const o = this.origin();
-    // Each of its pixels on a whole number of device pixels: zoomed out, one.
-    const scale = step > 1 ? 1 : this.zoom;
+    this.offscreen.getContext('2d').putImageData(pixels, 0, 0);
     context.imageSmoothingEnabled = false;
-    context.drawImage(this.offscreen,
-      (region.left - this.bounds.left) / step * scale + o.x, (region.top - this.bounds.top) / step * scale + o.y,
-      picture.width * scale, picture.height * scale);
+    context.drawImage(this.offscreen, x, y, picture.width * scale, picture.height * scale);
   }
 
   listen() {
@@ -304,8 +340,10 @@ export class StepGrid {
 
     const end = (event) => {
       if (!this.drag || this.drag.pointer !== event.pointerId) return;
+      const dragged = this.draggingPoint();
       this.drag = null;
       canvas.style.cursor = '';
+      if (dragged) this.onDragEnd();
     };
     canvas.addEventListener('pointerup', end);
     canvas.addEventListener('pointercancel', end);

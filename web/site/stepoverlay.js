@@ -2,8 +2,9 @@
 // picture: the overlay's legend and figures above the grid, and over the
 // picture, at the device's resolution, the band's outline, the ideal line
 // and the numbers of filled cells. The rings and squares of the overlay
-// are in the core's picture; every text, size and colour comes from the
-// core.
+// come from the core, in its picture or, when there is an outline or a
+// line, laid over them as the window paints them; every text, size and
+// colour comes from the core.
 
 import { svgElement } from './errorchart.js';
 
@@ -29,10 +30,20 @@ export class StepOverlay {
     this.svg = element('grid-overlay');
   }
 
-  // The overlay has changed: shows its legend and figures, hidden while it
-  // has none.
+  // The overlay has changed: takes its shapes and shows its legend and
+  // figures.
   update() {
+    this.updateShapes();
+    this.showTexts();
+  }
+
+  // Takes the shapes drawn over the grid, for the next paint.
+  updateShapes() {
     this.shapes = this.step.overlayShapes();
+  }
+
+  // Shows the legend and the figures, hidden while there are none.
+  showTexts() {
     const { figures, legend } = this.step.overlayTexts();
     element('step-legend').replaceChildren(...legend.map(({ colour, caption }) => {
       const item = document.createElement('li');
@@ -62,36 +73,41 @@ export class StepOverlay {
     return this.filled && this.fillNumbers().size === 0;
   }
 
-  // Draws the outline, the line and the numbers where the grid shows the
-  // picture, after each paint of the grid.
+  // After each paint of the grid: draws the band's outline and the ideal
+  // line on the grid's canvas at the device's resolution, the marks the
+  // core left out of the picture over them, and the filled cells' numbers
+  // above everything.
   paint() {
     const grid = this.grid;
     if (!grid.bounds || !this.shapes) return;
     const r = grid.ratio();
     const o = grid.origin();
-    // Picture pixels to the canvas's CSS pixels.
-    const x = (px) => ((px - grid.bounds.left) * grid.zoom + o.x) / r;
-    const y = (py) => ((py - grid.bounds.top) * grid.zoom + o.y) / r;
-    const parts = [];
+    // Picture pixels to the canvas's device pixels.
+    const x = (px) => (px - grid.bounds.left) * grid.zoom + o.x;
+    const y = (py) => (py - grid.bounds.top) * grid.zoom + o.y;
     const { outline, idealLine, penWidth } = this.shapes;
-    const pen = { fill: 'none', 'stroke-width': penWidth * grid.zoom / r };
-    if (outline.length) {
-      parts.push(svgElement('polygon', { ...pen, stroke: this.shapes.outlineColour, id: 'band-outline',
-        points: outline.map((p) => `${x(p.x)},${y(p.y)}`).join(' ') }));
-    }
-    if (idealLine) {
-      const [from, to] = idealLine;
-      parts.push(svgElement('line', { ...pen, stroke: this.shapes.idealLineColour, id: 'ideal-line',
-        x1: x(from.x), y1: y(from.y), x2: x(to.x), y2: y(to.y) }));
-    }
+    const context = grid.canvas.getContext('2d');
+    context.lineWidth = penWidth * grid.zoom;
+    const stroke = (points, colour, closed) => {
+      context.beginPath();
+      for (const p of points) context.lineTo(x(p.x), y(p.y));
+      if (closed) context.closePath();
+      context.strokeStyle = colour;
+      context.stroke();
+    };
+    if (outline.length) stroke(outline, this.shapes.outlineColour, true);
+    if (idealLine) stroke(idealLine, this.shapes.idealLineColour, false);
+    if (outline.length || idealLine) grid.putPicture(this.step.marks(), true);
+    const parts = [];
     if (this.filled) {
       const { size, face, numbers } = this.fillNumbers(grid.visibleRegion());
       const font = { 'font-family': face, 'font-size': size / r };
+      // In CSS pixels, over the canvas.
       for (const number of numbers) {
-        parts.push(svgElement('text', { ...font, x: x(number.x), y: y(number.y), fill: number.colour },
+        parts.push(svgElement('text', { ...font, x: x(number.x) / r, y: y(number.y) / r, fill: number.colour },
           number.text));
       }
     }
-    this.svg.replaceChildren(...parts);
+    if (parts.length || this.svg.firstChild) this.svg.replaceChildren(...parts);
   }
 }

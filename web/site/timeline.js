@@ -6,9 +6,11 @@
 const element = (id) => document.getElementById(id);
 
 export class Timeline {
-  // onChange(position) runs whenever the position changes.
-  constructor(onChange) {
+  // onChange(position) runs whenever the position changes; words: the
+  // play button's words, { play, pause }.
+  constructor(onChange, words) {
     this.onChange = onChange;
+    this.words = words;
     this.position = 0;
     this.cellCount = 0;
     this.runStarts = [];
@@ -87,7 +89,7 @@ export class Timeline {
       this.startTimer();
     }
     this.play.setAttribute('aria-pressed', String(Boolean(this.timer)));
-    this.play.textContent = this.timer ? 'Pause' : 'Play';
+    this.play.textContent = this.timer ? this.words.pause : this.words.play;
   }
 
   playing() {
