@@ -58,11 +58,16 @@ void dragEnd(benchmark::State& state, std::u32string at, GridPoint end, double z
     ShownWindow shown(at);
     StepGridView* view = shown.window.gridView();
     if (zoom > 0) view->setZoom(zoom);
-    // The picture's first painting at this zoom draws every number in view
-    // for the text cache; a drag paints again and again after it.
     shown.paint();
     sendMouse(view, QEvent::MouseButtonPress, end);
     const GridPoint moved{static_cast<std::int16_t>(end.x + 1), end.y};
+    // The drag's first moves show every cell, and the font engine draws each
+    // number in view once for the text cache (about 0.1 s at the fit): a
+    // move there and back before the timing, which is of the moves after.
+    for (const GridPoint p : {moved, end}) {
+        sendMouse(view, QEvent::MouseMove, p);
+        shown.paint();
+    }
     bool away = false;
     for (auto _ : state) {
         sendMouse(view, QEvent::MouseMove, away ? end : moved);

@@ -51,6 +51,11 @@ void SampledDevice::paintText(ImagePoint at, std::u32string_view text, const Can
 void SampledDevice::paintLine(ImagePoint from, ImagePoint to, Colour pen) {
     const int step = sampling_.step;
     const int half = step / 2;
+    // A line with no sample in its box, as most of the short lines between
+    // cells at a reduction, paints nothing.
+    const PixelRect box = sampling_.bitmapRect({std::min(from.x, to.x), std::min(from.y, to.y),
+                                                std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1});
+    if (box.empty()) return;
     // Only the line's pixels that fall on the bitmap's samples count; the
     // picture's extent keeps the walk to the part the bitmap shows.
     forEachLinePixel(from, to, bitmap_.width() * step, bitmap_.height() * step, [&](int x, int y) {

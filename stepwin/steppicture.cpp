@@ -64,8 +64,7 @@ void StepPicture::setLine(const TracedLine& traced) {
     const ImagePoint low = centre(lowest_);
     bounds_ = {std::min(0, low.x - kCellReach), 0, width, std::max(height_, low.y + kCellReach)};
     if (target_) spare_ = std::move(target_);
-    surface_.reset();
-    offset_.reset();
+    painting_ = false;
     shown_ = 0;
 }
 
@@ -74,8 +73,7 @@ void StepPicture::setNumbersDrawn(bool drawn) {
     numbersDrawn_ = drawn;
     // The bitmap and every checkpoint hold the numbers as they were.
     if (target_) spare_ = std::move(target_);
-    surface_.reset();
-    offset_.reset();
+    painting_ = false;
     kept_ = 0;
 }
 
@@ -172,10 +170,40 @@ void StepPicture::keepCheckpoint() {
 
 void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
     region_ = region;
+    painting_ = true;
     offset_ = std::make_unique<OffsetDevice>(device, ImagePoint{region.left, region.top});
+    const GridKey key{region, step_, lowest_, highest_};
+    const bool toBitmap = target_ && &device == target_.get();
+    const auto kept = std::find_if(grids_.begin(), grids_.end(), [&](const GridBase& grid) { return grid.key == key; });
+    if (toBitmap && kept != grids_.end()) {
+        // The grid as a rendering of the same grid painted it, on the surface
+        // whose canvas it kept.
+        *target_ = kept->picture;
+        surface_ = kept->surface;
+        surface_->mirrorTo(*offset_);
+        surface_->canvas() = kept->canvas;
+        state_.seqno = 0;
+        std::rotate(grids_.begin(), kept, kept + 1);
+    } else {
+        paintGrid(region);
+        // Kept when it went to the bitmap, for the next renderings of the
+        // same grid: a drag renders one of two grids at every move, as the
+        // end point moves the grid's edge to and fro.
+        if (toBitmap) {
+            if (grids_.size() == kKeptGrids) grids_.pop_back();
+            grids_.insert(grids_.begin(), GridBase{key, *target_, surface_, surface_->canvas()});
+        }
+    }
+    offset_->setTextDrawn(numbersDrawn_);
+    shown_ = -1;
+    keepCheckpoint();
+    advance(shown);
+}
+
+void StepPicture::paintGrid(PixelRect region) {
     // The surface's own bitmap of one pixel takes nothing; its size is the
     // grid's, which the mapping and the grid's frame read.
-    surface_ = std::make_unique<ImageSurface>(1, 1, text_);
+    surface_ = std::make_shared<ImageSurface>(1, 1, text_);
     surface_->canvas();
     surface_->setWidth(kPitch * state_.xmax + 11);
     surface_->setHeight(height_);
@@ -210,14 +238,10 @@ void StepPicture::begin(PaintingDevice& device, PixelRect region, int shown) {
         }
         drawGridPoints(low, high, false);
     }
-    offset_->setTextDrawn(numbersDrawn_);
-    shown_ = -1;
-    keepCheckpoint();
-    advance(shown);
 }
 
 PixelRect StepPicture::advance(int to) {
-    if (!traced_ || !surface_) return {};
+    if (!traced_ || !painting_) return {};
     const WalkTrace& trace = traced_->trace;
     const int cellCount = static_cast<int>(trace.cells.size());
     to = std::clamp(to, std::max(shown_, 0), cellCount);

@@ -78,12 +78,32 @@ private:
     // hold, in the order the main window's grid draws them.
     void drawGridPoints(GridPoint low, GridPoint high, bool besideMainGrid);
     void begin(PaintingDevice& device, PixelRect region, int shown);
+    // Paints the grid on a fresh surface, mirrored on offset_.
+    void paintGrid(PixelRect region);
     // Keeps the bitmap's picture with the walk's first shown_ cells, and all
     // that painting on from it reads: the canvas and the cell numbering.
     void keepCheckpoint();
     // The part of the picture, in picture pixels, that painting on from
     // first to `to` cells may change.
     PixelRect reached(int first, int to) const;
+
+    // What the grid's painting depends on.
+    struct GridKey {
+        PixelRect region;
+        int step = 1;
+        GridPoint lowest;
+        GridPoint highest;
+        friend bool operator==(const GridKey&, const GridKey&) = default;
+    };
+    // The bitmap with the grid alone, the surface it was painted through
+    // and that surface's canvas after it.
+    struct GridBase {
+        GridKey key;
+        SampledDevice picture;
+        std::shared_ptr<ImageSurface> surface;
+        Canvas canvas;
+    };
+    static constexpr std::size_t kKeptGrids = 2;
 
     // The picture after `shown` cells (-1: the grid alone).
     struct Checkpoint {
@@ -112,7 +132,12 @@ private:
     // rendering to paint in.
     std::unique_ptr<SampledDevice> spare_;
     std::unique_ptr<OffsetDevice> offset_;
-    std::unique_ptr<ImageSurface> surface_;
+    std::shared_ptr<ImageSurface> surface_;
+    // Whether the surface paints on the bitmap: not from a change of the
+    // line or of the numbers to the next rendering.
+    bool painting_ = false;
+    // The grids of the last renderings to the bitmap, the latest first.
+    std::vector<GridBase> grids_;
     // For the bitmap of render, from the first step back on: by rising
     // shown, one every checkpointEvery_ cells, from checkpointsFrom_ cells
     // on.

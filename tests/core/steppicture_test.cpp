@@ -182,29 +182,56 @@ Bitmap sampledFrom(const Bitmap& whole, PixelRect region, int step, int width, i
 
 // Zoomed out, the picture is painted at a reduction: each bitmap pixel is
 // the picture pixel in the middle of its block, as the whole picture has
-// it, texts that blend into what lies below included, and so after steps
-// back from the checkpoints.
+// it, texts kept by the text cache and texts that blend into what lies
+// below alike, and so after steps back from the checkpoints.
 TEST(StepPictureSampling, EveryPixelIsThePicturesPixelAtItsSample) {
-    BlendingTextRenderer text;
+    BoxTextRenderer kept;
+    BlendingTextRenderer blending;
     // Grown to negative columns, so framed as a whole.
     const TracedLine traced =
         traceLine(DrawingMethod::ThickPerpendicular, {{2, 1}, {-40, 13}, 6.0f, 3.0f, 3});
     const int cells = static_cast<int>(traced.trace.cells.size());
     ASSERT_GT(cells, 200);
     const PixelRect region{-1037, 13, 611, 431};
-    for (const int step : {2, 3, 4, 6, 8}) {
-        StepPicture sampled(text);
-        sampled.setLine(traced);
-        sampled.render(region, cells, step);
-        for (const int shown : {cells, cells - 1, 150, 149, 31, 0, 200}) {
-            sampled.render(region, shown, step);
-            StepPicture whole(text);
-            whole.setLine(traced);
-            whole.render(region, shown);
-            const Bitmap& bitmap = *sampled.bitmap();
-            EXPECT_EQ(bitmap.width(), (region.right - region.left - step / 2 + step - 1) / step);
-            EXPECT_TRUE(bitmap == sampledFrom(*whole.bitmap(), region, step, bitmap.width(), bitmap.height()))
-                << "step " << step << ", " << shown << " cells";
+    for (TextRenderer* text : std::initializer_list<TextRenderer*>{&kept, &blending})
+        for (const int step : {2, 3, 4, 6, 8}) {
+            StepPicture sampled(*text);
+            sampled.setLine(traced);
+            sampled.render(region, cells, step);
+            for (const int shown : {cells, cells - 1, 150, 149, 31, 0, 200}) {
+                sampled.render(region, shown, step);
+                StepPicture whole(*text);
+                whole.setLine(traced);
+                whole.render(region, shown);
+                const Bitmap& bitmap = *sampled.bitmap();
+                EXPECT_EQ(bitmap.width(), (region.right - region.left - step / 2 + step - 1) / step);
+                EXPECT_TRUE(bitmap ==
+                            sampledFrom(*whole.bitmap(), region, step, bitmap.width(), bitmap.height()))
+                    << "step " << step << ", " << shown << " cells, blending " << (text == &blending);
+            }
+        }
+}
+
+// A drag renders the picture again and again for lines whose grids differ
+// by a column, at one region: each rendering, its grid copied from an
+// earlier one or painted, is the fresh picture of its line.
+TEST(StepPictureSampling, LinesRenderedInTurnAreEachTheirFreshPicture) {
+    BoxTextRenderer text;
+    const TracedLine shorter = traceLine(DrawingMethod::ThickPerpendicular, {{0, 0}, {30, 8}, 5.0f, 0.0f, 3});
+    const TracedLine longer = traceLine(DrawingMethod::ThickPerpendicular, {{0, 0}, {31, 8}, 5.0f, 0.0f, 3});
+    const TracedLine grown = traceLine(DrawingMethod::ThickPerpendicular, {{0, 0}, {-12, 8}, 5.0f, 0.0f, 3});
+    const PixelRect region{-340, 0, 820, 330};
+    for (const int step : {1, 3, 8}) {
+        StepPicture dragged(text);
+        for (const TracedLine* line : {&shorter, &longer, &shorter, &longer, &grown, &shorter, &grown}) {
+            const int cells = static_cast<int>(line->trace.cells.size());
+            dragged.setLine(*line);
+            dragged.render(region, cells, step);
+            StepPicture fresh(text);
+            fresh.setLine(*line);
+            fresh.render(region, cells, step);
+            EXPECT_TRUE(*dragged.bitmap() == *fresh.bitmap())
+                << "step " << step << ", " << cells << " cells to " << line->line.end.x;
         }
     }
 }
