@@ -39,7 +39,7 @@ QString keys() {
            QStringLiteral("</table><p>Mouse:</p><table>") +
            row("Ctrl+wheel", "zoom around the pointer; a current cell in view stays in view") +
            row("drag the background", "move the picture (or use the scroll bars)") +
-           row("drag the start or end cell", "move that end point; the drawing follows at once") +
+           row("drag the start or end cell", "move that end point; the drawing follows at once, the panels when the drag rests or ends") +
            row("click or drag on the error chart", "make the cell under the pointer the current one") +
            row("click a row of the runs table", "jump to the first cell of that run") +
            row("right click the runs table's header", "choose the columns shown") +

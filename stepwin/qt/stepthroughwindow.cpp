@@ -484,8 +484,7 @@ void StepThroughWindow::fillWalkDetails() {
 
 void StepThroughWindow::showWalkDetails() {
     fillWalkDetails();
-    const int shown = timeline_->position();
-    if (shown > 0 && !rowChosen_) showRunOf(shown - 1);
+    showDecisions(timeline_->position());
 }
 
 void StepThroughWindow::updateOverlay() {
@@ -556,6 +555,16 @@ void StepThroughWindow::showPosition(int shown) {
     plot_->setPosition(shown);
     zoomLabel_->setText(view_->zoomText());
     showOverlay(shown);
+    // While an end point is dragged the grid alone follows each move; the
+    // decisions and the algorithm follow when the drag rests or ends.
+    if (view_->draggingPoint()) {
+        detailsTimer_.start();
+        return;
+    }
+    showDecisions(shown);
+}
+
+void StepThroughWindow::showDecisions(int shown) {
     std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
     if (!rowChosen_) chosenRow_ = -1;
     if (const std::optional<Decision> empty = emptyRunDecision(traced_, chosenRow_, separator_))

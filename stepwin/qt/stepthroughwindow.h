@@ -110,6 +110,10 @@ private:
     // and shows them, the current cell's run chosen, after a drag.
     void fillWalkDetails();
     void showWalkDetails();
+    // The current cell's decisions, algorithm row and run in the panels.
+    void showDecisions(int shown);
+    // Shows the timeline's position on the grid and, unless an end point
+    // is being dragged, in the panels.
     void showPosition(int shown);
     void showListing(int shown);
     // Writes the whole listing.

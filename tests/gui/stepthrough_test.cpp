@@ -211,8 +211,8 @@ TEST_F(StepThroughTest, DraggingTheEndCellMovesTheEndAndRedraws) {
     sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
     sendMouse(viewport, QEvent::MouseMove, view->widgetPoint({21, 9}), Qt::LeftButton);
     sendMouse(viewport, QEvent::MouseMove, to, Qt::LeftButton);
-    // The grid follows every move; the runs table and the chart may wait
-    // for the drag to rest, and follow at the latest when it ends.
+    // The grid follows every move; the panels wait for the drag to rest,
+    // and follow at the latest when it ends.
     EXPECT_EQ(window->tracedLine().trace.cells.size(), 19u);
     sendMouse(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
     EXPECT_EQ(window->endEdit()->text(), "22  10");
@@ -223,6 +223,13 @@ TEST_F(StepThroughTest, DraggingTheEndCellMovesTheEndAndRedraws) {
     EXPECT_EQ(window->decision("Grid point"), "(22, 10)");
     EXPECT_EQ(leftOutline(view, {22, 10}), kBlack);
     EXPECT_EQ(leftOutline(view, {20, 8}), kWhite);
+    // A drag held still shows its line in the panels before it ends.
+    const QPoint further = view->widgetPoint({23, 11});
+    sendMouse(viewport, QEvent::MouseButtonPress, to, Qt::LeftButton);
+    sendMouse(viewport, QEvent::MouseMove, further, Qt::LeftButton);
+    QTRY_COMPARE(window->decision("Grid point"), QString("(23, 11)"));
+    EXPECT_EQ(window->runsTable()->model()->rowCount(), decisionRowCount(window->tracedLine()));
+    sendMouse(viewport, QEvent::MouseButtonRelease, further, Qt::NoButton);
 }
 
 TEST_F(StepThroughTest, DraggingTheBackgroundScrolls) {
