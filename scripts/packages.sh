@@ -4,12 +4,15 @@
 # Building and running the program and the headless renderer, and what
 # cmake --install of that build installs (the renderer's man page is made by
 # help2man); Ninja, whose check of an up-to-date build takes hundredths of a
-# second.
+# second. The main window's faces are the Liberation ones; the other windows
+# take the desktop's sans face, DejaVu Sans on Debian, which a minimal system
+# lacks when the Liberation fonts satisfy fontconfig (its sans-serif is then
+# Liberation Mono, and the panels' lines wrap where they would not).
 THICKLINE_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
     qt6-charts-dev libqt6opengl6-dev libboost-dev libgif-dev zlib1g-dev
-    fonts-liberation2 help2man
+    fonts-liberation2 fonts-dejavu-core help2man
 )
 
 # The benchmarks, with Cairo's band fill to compare with.
