@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/colourtext.h"
 #include "platform/textconv.h"
@@ -591,6 +592,13 @@ std::optional<Decision> emptyRunDecision(const TracedLine& traced, int row, char
                 ? U"; shown: the cell the next run begins with"
                 : U"; shown: the last cell painted";
     return Decision{U"Run chosen", text};
+}
+
+std::vector<Decision> panelDecisions(const TracedLine& traced, int cell, int chosenRow, char32_t separator) {
+    std::vector<Decision> decisions = cellDecisions(traced, cell, separator);
+    if (std::optional<Decision> empty = emptyRunDecision(traced, chosenRow, separator))
+        decisions.insert(decisions.begin(), std::move(*empty));
+    return decisions;
 }
 
 std::vector<std::u32string> decisionRow(const TracedLine& traced, int row, char32_t separator) {

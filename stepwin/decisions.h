@@ -61,6 +61,10 @@ int decisionRowOf(const TracedLine& traced, int cell);
 // no cell: what ended the run before its first cell, and which cell is
 // shown instead. None for a row with cells.
 std::optional<Decision> emptyRunDecision(const TracedLine& traced, int row, char32_t separator);
+// The panel's lines for the given cell with the runs table's row chosen
+// (-1: none): the cell's decisions, led by the chosen row's line when its
+// run paints no cell.
+std::vector<Decision> panelDecisions(const TracedLine& traced, int cell, int chosenRow, char32_t separator);
 
 // Which reflection drew the line and where its band lies; or why nothing
 // is drawn.

@@ -183,11 +183,11 @@ val stepRender(StepPage& step, int left, int top, int right, int bottom, int sho
 
 val stepMarks(const StepPage& step) { return pixelsObject(step.marks()); }
 
-// The decisions panel at timeline position shown (0: the set-up), its
-// values, the runs table's cells and the listing's values with minus signs
-// as the window shows them.
-val stepDecisions(const StepPage& step, int shown) {
-    return arrayOf(cellDecisions(step.traced(), shown - 1, step.separator()), [](const Decision& d) {
+// The decisions panel at timeline position shown (0: the set-up) with the
+// runs table's row chosen (-1: none), its values, the runs table's cells
+// and the listing's values with minus signs as the window shows them.
+val stepDecisions(const StepPage& step, int shown, int chosenRow) {
+    return arrayOf(panelDecisions(step.traced(), shown - 1, chosenRow, step.separator()), [](const Decision& d) {
         val line = val::object();
         line.set("name", d.name);
         line.set("value", withMinusSigns(d.value));

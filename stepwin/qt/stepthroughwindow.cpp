@@ -565,10 +565,8 @@ void StepThroughWindow::showPosition(int shown) {
 }
 
 void StepThroughWindow::showDecisions(int shown) {
-    std::vector<Decision> decisions = cellDecisions(traced_, shown - 1, separator_);
     if (!rowChosen_) chosenRow_ = -1;
-    if (const std::optional<Decision> empty = emptyRunDecision(traced_, chosenRow_, separator_))
-        decisions.insert(decisions.begin(), *empty);
+    const std::vector<Decision> decisions = panelDecisions(traced_, shown - 1, chosenRow_, separator_);
     setRowCount(decisions_, static_cast<int>(decisions.size()));
     for (int row = 0; row < static_cast<int>(decisions.size()); ++row) {
         const Decision& d = decisions[static_cast<std::size_t>(row)];

@@ -249,6 +249,23 @@ class Timeline(StepThrough):
         self.assertEqual([cell.text for cell in row.find_elements(By.TAG_NAME, "td")[:6]],
                          ["13", "11", "(15, 6)", "72\u201377", "4", "\u221216"])
 
+    def test_an_empty_run_chosen_stays_chosen_and_says_what_ended_it(self):
+        # Thickness 1 narrowing by 2 along 8 columns: runs 5 to 8 paint no
+        # cell, and the last cell painted is the sixth.
+        self.open_step("perp", "2  2", "10  2", thickness="1", variation="-2")
+        WebDriverWait(self.driver, 5).until(
+            lambda driver: self.box("runs").get_attribute("aria-busy") == "false")
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#runs tbody tr")), 9)
+        for row in (4, 5):
+            self.driver.find_elements(By.CSS_SELECTOR, "#runs tbody tr")[row].click()
+            self.assertEqual(self.position(), "cell 5 (6th of 6)")
+            chosen = self.driver.find_elements(By.CSS_SELECTOR, "#runs tr[aria-selected='true']")
+            self.assertEqual([line.find_elements(By.TAG_NAME, "td")[0].text for line in chosen], [str(row)])
+        self.assertEqual(self.panel()[0], [
+            "Run chosen",
+            "5 (6th of 9) paints no cell: its first distance 0 > limit -4 \u2192 the run ends;"
+            " shown: the last cell painted"])
+
 
 class Grid(StepThrough):
     def assert_frame(self, image, centre):

@@ -47,6 +47,8 @@ export class StepView {
     this.core = core;
     this.onRest = onRest;
     this.restTimer = 0;
+    // The runs table's row chosen while its cell is being shown; -1: none.
+    this.chosenRow = -1;
     this.step = new core.StepPage(separator.codePointAt(0));
     // The window's captions and the dialogs' buttons: as texts, and as the
     // names of what has none.
@@ -189,7 +191,7 @@ export class StepView {
     clearTimeout(this.detailsTimer);
     this.detailsTimer = 0;
     if (optionBoxes.terms.checked) this.showChart();
-    showRuns(this.step, (row) => this.timeline.setPosition(this.step.runRowCell(row) + 1));
+    showRuns(this.step, (row) => this.chooseRow(row));
     element('runs').setAttribute('aria-busy', 'false');
     if (this.panelsWait) {
       this.panelsWait = false;
@@ -211,9 +213,24 @@ export class StepView {
   // The panels of the cell current at position.
   showPanels(position) {
     if (optionBoxes.terms.checked) this.chart.setPosition(position);
-    showDecisions(this.step.decisions(position));
+    showDecisions(this.step.decisions(position, this.chosenRow));
     showListing(this.step.listing(position));
     this.showRun();
+  }
+
+  // A row of the runs table chosen: its cell becomes the current one, and
+  // the row stays chosen, also that of an empty run, whose cell belongs to
+  // the run after it; the panel says why the run has none.
+  chooseRow(row) {
+    const position = this.step.runRowCell(row) + 1;
+    if (position === 0) return;
+    this.chosenRow = row;
+    if (this.timeline.position === position) {
+      this.showPanels(position);
+    } else {
+      this.timeline.setPosition(position);
+    }
+    this.chosenRow = -1;
   }
 
   rest() {
@@ -225,7 +242,11 @@ export class StepView {
   // The row of the current cell; none at the set-up, which belongs to no run.
   showRun() {
     const position = this.timeline.position;
-    chooseRun(position > 0 ? this.step.runRowOf(position - 1) : -1);
+    if (this.chosenRow >= 0) {
+      chooseRun(this.chosenRow);
+    } else {
+      chooseRun(position > 0 ? this.step.runRowOf(position - 1) : -1);
+    }
   }
 
   moveEndPoint(which, point) {
