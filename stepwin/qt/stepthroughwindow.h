@@ -106,9 +106,10 @@ private:
     ThickLine thickLine() const;
     // Reads the controls, traces their line and shows it.
     void redraw();
-    // Fills the runs table and the error-terms chart with the line's walk;
-    // and shows them, the current cell's run chosen, after a drag.
+    // Fills the runs table and the error-terms chart with the line's walk.
     void fillWalkDetails();
+    // Once a drag of an end point rests or ends: fills them and shows the
+    // current cell's decisions, algorithm row and run.
     void showWalkDetails();
     // The current cell's decisions, algorithm row and run in the panels.
     void showDecisions(int shown);
@@ -149,8 +150,8 @@ private:
     QLabel* capNote_ = nullptr;
     GridOverlay overlay_;  // the View menu's overlay, without the candidates
     QTableView* runs_ = nullptr;
-    // While an end point is dragged, the runs table and the chart follow
-    // once the drag rests or ends.
+    // While an end point is dragged, the panels, the runs table and the
+    // chart follow once the drag rests or ends.
     QTimer detailsTimer_;
     DecisionTableModel* runsModel_ = nullptr;
     QAction* fill_ = nullptr;
