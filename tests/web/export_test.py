@@ -136,9 +136,7 @@ class DrawingExports(Exports):
     def test_each_export_is_the_renderers(self):
         for name, start, end, thickness, variation, pattern, only, caption, method in self.CASES:
             with self.subTest(name):
-                self.open()
-                self.fill(start, end, thickness, variation, pattern, only)
-                self.button(caption).click()
+                self.draw(caption, start, end, thickness, variation, pattern, only)
                 if self.box("message").is_displayed():
                     self.driver.find_element(By.CSS_SELECTOR, "#message button").click()
                 expected = rendered(method, start, end, thickness, variation, pattern, only)

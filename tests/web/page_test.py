@@ -183,6 +183,13 @@ class PageTest(unittest.TestCase):
         if self.box("startpoints").is_selected() != start_points_only:
             self.box("startpoints").click()
 
+    def draw(self, caption, start, end, thickness, variation, pattern, start_points_only):
+        """Opens the page, types the texts, makes the choices and presses
+        the button of the caption, as a user draws a line."""
+        self.open()
+        self.fill(start, end, thickness, variation, pattern, start_points_only)
+        self.button(caption).click()
+
     def values(self):
         return tuple(self.box(name).get_attribute("value")
                      for name in ("start", "end", "thickness", "variation"))
@@ -254,9 +261,7 @@ class Drawing(PageTest):
     def test_each_button_draws_the_renderers_picture(self):
         for name, start, end, thickness, variation, pattern, only, caption, method in self.CASES:
             with self.subTest(name):
-                self.open()
-                self.fill(start, end, thickness, variation, pattern, only)
-                self.button(caption).click()
+                self.draw(caption, start, end, thickness, variation, pattern, only)
                 expected, cells = render(method, start, end, thickness, variation, pattern, only)
                 self.assert_picture(name, expected, cells)
                 self.assertEqual(self.notes(), [])
@@ -317,9 +322,7 @@ class Drawing(PageTest):
 
 class Address(PageTest):
     def test_the_address_restores_a_drawing_and_back_undoes_a_change(self):
-        self.open()
-        self.fill("3 1", "21 6", "4", "2", 2, False)
-        self.button("Thick (perp)").click()
+        self.draw("Thick (perp)", "3 1", "21 6", "4", "2", 2, False)
         first = self.driver.current_url
         self.assertIn("method=perp", first)
         self.assertIn("thickness=4", first)
