@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -662,6 +663,24 @@ TEST_F(StepViewTest, SweepChartDialogFitsTheScreen) {
     EXPECT_LE(size.width(), room.width());
     EXPECT_LE(size.height(), room.height());
     EXPECT_GE(size.height(), std::min(room.height() - 60, 1000));
+}
+
+// The help and the sweep chart each close by one button worded as the
+// page's dialogs word it.
+TEST_F(StepViewTest, TheDialogsCloseByOneButtonWordedAsThePages) {
+    show(inputs(DrawingMethod::ThickPerpendicular, U"4 2", U"20 8", U"2"));
+    window->helpAction()->trigger();
+    window->sweepChartAction()->trigger();
+    for (QDialog* dialog : {static_cast<QDialog*>(window->helpDialog()),
+                            static_cast<QDialog*>(window->sweepChartDialog())}) {
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        ASSERT_EQ(buttons.size(), 1);
+        EXPECT_EQ(buttons[0]->text(), "Close");
+        buttons[0]->click();
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 TEST(SweepChartTest, SeriesDifferInColourDashAndMarkerWithTheLegendBelow) {
